@@ -3,7 +3,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
-namespace Main {
+namespace Main
+{
 
 QString deansi(const QByteArray &octets)
 {
@@ -35,6 +36,9 @@ QByteArray enansi(const QString &texte)
     return out;
 }
 
-QString nomimage(const Code &code) { return deansi(code) + QStringLiteral(".jpg"); }
+QString nomimage(const Code &code)
+{
+    return deansi(code) + QStringLiteral(".jpg");
+}
 
 } // namespace Main

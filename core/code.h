@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace Main {
+namespace Main
+{
 
 // Windows-1252 bytes, as the data files hold them, to Unicode and back.
 // A character that Windows-1252 cannot hold becomes '?'.

@@ -2,7 +2,8 @@
 
 #include "random.h"
 
-namespace Main {
+namespace Main
+{
 
 bool prise(const Code &code)
 {

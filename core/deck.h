@@ -16,7 +16,8 @@
 
 #include <array>
 
-namespace Main {
+namespace Main
+{
 
 // Card code: empty when a slot holds nothing.
 using Code = QByteArray;

@@ -6,11 +6,18 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace Main {
+#include <cerrno>
 
-namespace {
+namespace Main
+{
 
-QString nom() { return QDir::toNativeSeparators(QDir::current().absoluteFilePath(fichierjeu)); }
+namespace
+{
+
+QString nom()
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(fichierjeu));
+}
 
 } // namespace
 
@@ -53,20 +60,27 @@ void ecrjeu()
     // once it is whole on disk: a full disk or a crash mid-way leaves the
     // former deck file as it was.
     QSaveFile f(QString::fromLatin1(fichierjeu));
+    const auto echec = [&f](const QString &cause) {
+        f.cancelWriting();
+        nfic = -1;
+        throw Echec(
+            QStringLiteral("Impossible d’écrire le fichier du jeu « %1 » : %2").arg(nom(), cause));
+    };
     if (!f.open(QIODevice::WriteOnly))
-        throw Echec(QStringLiteral("Impossible d’écrire le fichier du jeu « %1 » : %2")
-                        .arg(nom(), f.errorString()));
+        echec(f.errorString());
     nfic = f.handle();
     for (int slot = 0; slot < taillejeu; ++slot) {
         ligne = jeu[slot];
-        f.write(ligne);
-        f.write("\r\n", 2);
+        if (f.write(ligne + "\r\n") != ligne.size() + 2)
+            echec(f.errorString());
     }
-    const bool ok = f.commit();
+    // QSaveFile::commit() puts the file in place even when its last flush
+    // failed (a full disk, a size limit), so flush and check first.
+    if (!f.flush())
+        echec(qt_error_string(errno));
+    if (!f.commit())
+        echec(f.errorString());
     nfic = -1;
-    if (!ok)
-        throw Echec(QStringLiteral("Impossible d’écrire le fichier du jeu « %1 » : %2")
-                        .arg(nom(), f.errorString()));
 }
 
 } // namespace Main

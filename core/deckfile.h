@@ -4,7 +4,8 @@
 
 #include "deck.h"
 
-namespace Main {
+namespace Main
+{
 
 inline const char fichierjeu[] = "zocards.txt";
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace Main {
+namespace Main
+{
 
 // A file that cannot be opened, read or written, or a damaged meaning store.
 // The core never ends the program itself: it throws this, and the caller

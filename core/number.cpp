@@ -1,6 +1,7 @@
 #include "number.h"
 
-namespace Main {
+namespace Main
+{
 
 double valnum(QStringView texte)
 {

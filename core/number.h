@@ -2,7 +2,8 @@
 
 #include <QStringView>
 
-namespace Main {
+namespace Main
+{
 
 // The decimal number that `texte` begins with: leading blanks are skipped,
 // then an optional sign, digits and a decimal part with a point. A text that

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <random>
 
-namespace Main {
+namespace Main
+{
 
-namespace {
+namespace
+{
 
 class HasardHorloge final : public Hasard
 {
@@ -29,9 +31,15 @@ Hasard *courant = &horloge;
 
 } // namespace
 
-Hasard &hasard() { return *courant; }
+Hasard &hasard()
+{
+    return *courant;
+}
 
-void sethasard(Hasard *h) { courant = h ? h : &horloge; }
+void sethasard(Hasard *h)
+{
+    courant = h ? h : &horloge;
+}
 
 int tire22()
 {

@@ -5,7 +5,8 @@
 // put a generator of their own in its place.
 #pragma once
 
-namespace Main {
+namespace Main
+{
 
 class Hasard
 {

@@ -3,9 +3,11 @@
 #include "code.h"
 #include "store.h"
 
-namespace Main {
+namespace Main
+{
 
-namespace {
+namespace
+{
 
 const QString crlf = QStringLiteral("\r\n");
 

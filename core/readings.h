@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace Main {
+namespace Main
+{
 
 // The help page: "Généralités :" and, for each key 0 to 7, CR LF and the
 // value of `texte` right after its lookup. A missing key thus repeats the

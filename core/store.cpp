@@ -11,13 +11,18 @@
 #include <cmath>
 #include <cstring>
 
-namespace Main {
+namespace Main
+{
 
-namespace {
+namespace
+{
 
 int lus = 0;
 
-QString nom(const QFile &f) { return QDir::toNativeSeparators(QDir::current().absoluteFilePath(f.fileName())); }
+QString nom(const QFile &f)
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(f.fileName()));
+}
 
 [[noreturn]] void abime(const QFile &f, const QString &cause)
 {
@@ -66,7 +71,10 @@ QByteArray sansespaces(const QByteArray &b)
 
 } // namespace
 
-int lecdirlus() { return lus; }
+int lecdirlus()
+{
+    return lus;
+}
 
 void lecdir(const QString &fichier, const QString &cle, qint16 &trouve)
 {

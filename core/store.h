@@ -14,15 +14,15 @@
 
 #include <cstdint>
 
-namespace Main {
+namespace Main
+{
 
 inline constexpr qint64 taillefiche = 87;
 inline constexpr int taillephrase = 79;
 inline const char fichiersens[] = "zo.dir";
 
 // One record of the store.
-struct Fiche
-{
+struct Fiche {
     float cle = 0;
     float rang = 0;
     QByteArray phrase; // 79 bytes as stored
