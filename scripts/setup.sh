@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
-    xvfb openbox xdotool x11-apps imagemagick libxcb1-dev
+    xvfb openbox xdotool x11-apps imagemagick libxcb1-dev x11-utils
     libbenchmark-dev
 )
 

@@ -1,0 +1,323 @@
+// The real program in a real X window, driven as a person drives it: pointer
+// clicks and keys at screen points, screenshots checked by their pixels.
+#include "xsession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+const QString titreChoix = QStringLiteral("Le Tarot Oraculaire de Melvane.");
+const QString titreTirage = QStringLiteral("Le Tarot Oraculaire de Melvane, choix des lames.");
+const QString titreTir3 = QStringLiteral("Résultat");
+const QString titreManuel = QStringLiteral("Tirage Manuel");
+
+// Places of the controls, in twips (15 to the pixel).
+struct Twips {
+    int x, y, w, h;
+};
+constexpr Twips aides{5160, 2520, 2415, 495}, tirage{5160, 3000, 2415, 495},
+    fin{5160, 3480, 2415, 495};
+constexpr Twips aideBoite{5160, 4320, 6135, 3375}, droite{6720, 4320, 3135, 3330};
+constexpr Twips autoBouton{1920, 6360, 855, 375}, manuel{1920, 6840, 855, 375},
+    retour{1920, 7320, 855, 375};
+constexpr Twips ok{240, 6960, 615, 495}, lecture{1080, 6360, 9255, 2175};
+constexpr Twips places[3] = {
+    {1043, 480, 2775, 5250}, {4283, 480, 2775, 5250}, {7523, 480, 2775, 5250}};
+
+QRect pixels(QPoint origine, Twips t)
+{
+    return {origine.x() + qRound(t.x / 15.0), origine.y() + qRound(t.y / 15.0), qRound(t.w / 15.0),
+            qRound(t.h / 15.0)};
+}
+
+QPoint centre(QPoint origine, Twips t)
+{
+    return pixels(origine, t).center();
+}
+
+// The middle of the part of face-down card N (1 to 22) that a click reaches
+// while every card lies on the table: all of card 1, the 24-pixel strip at
+// the right edge of the others.
+QPoint carte(QPoint origine, int n)
+{
+    const int gauche = n == 1 ? 70 : 70 + 24 * (n - 1) + 137 - 24;
+    const int largeur = n == 1 ? 137 : 24;
+    return origine + QPoint(gauche + largeur / 2, 128 + 127);
+}
+
+// Mean difference per channel (0 to 255) between a part of the screen and a
+// picture scaled to its size.
+double ecart(const QImage &ecran, QRect r, const QImage &image)
+{
+    const QImage a = ecran.copy(r).convertToFormat(QImage::Format_RGB32);
+    const QImage b = image.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    double somme = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q));
+        }
+    return somme / (3.0 * a.width() * a.height());
+}
+
+int verts(const QImage &ecran, QRect r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = ecran.pixel(x, y);
+            n += qGreen(p) > 120 && qRed(p) < 100 && qBlue(p) < 100;
+        }
+    return n;
+}
+
+QByteArray lire(const QString &nom)
+{
+    QFile f(nom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<XSession> x_;
+    std::unique_ptr<QTemporaryDir> travail_;
+    QProcess programme_;
+    QList<QImage> cartes_; // zo01.jpg to zo22.jpg
+    int cliche_ = 0;
+
+    void preparer(bool avecJeu)
+    {
+        travail_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(travail_->isValid());
+        const QString d = travail_->path() + '/';
+        QVERIFY(QFile::copy(MELVANE_DATA "/zo.dir", d + "zo.dir"));
+        for (int i = 1; i <= 22; ++i) {
+            const QString nom = QStringLiteral("zo%1.jpg").arg(i, 2, 10, QChar('0'));
+            QVERIFY(QFile::copy(MELVANE_DATA "/cards/" + nom, d + nom));
+        }
+        if (avecJeu)
+            QVERIFY(QFile::copy(MELVANE_DECK, d + "zocards.txt"));
+    }
+
+    void demarrer()
+    {
+        programme_.setWorkingDirectory(travail_->path());
+        programme_.setProcessEnvironment(x_->environment());
+        programme_.start(MELVANE_BIN, {});
+        QVERIFY(programme_.waitForStarted());
+    }
+
+    QImage cliche(const QString &nom)
+    {
+        const QString chemin =
+            QStringLiteral(ARTEFACTS "/%1-%2.png").arg(++cliche_, 2, 10, QChar('0')).arg(nom);
+        return x_->screenshot(chemin);
+    }
+
+    // The card picture that a part of the screen shows: its number 1 to 22,
+    // or 0 when none is clearly there.
+    int reconnaitre(const QImage &ecran, QRect r)
+    {
+        QList<QPair<double, int>> e;
+        for (int i = 0; i < 22; ++i)
+            e.append({ecart(ecran, r, cartes_[i]), i + 1});
+        std::sort(e.begin(), e.end());
+        return e[0].first < 12 && e[1].first > 2 * e[0].first ? e[0].second : 0;
+    }
+
+    QList<int> resultat(const QString &nom)
+    {
+        const quint64 w = x_->window(titreTir3);
+        if (!w)
+            return {};
+        const QImage ecran = cliche(nom);
+        const QPoint o = x_->origin(w);
+        QList<int> vus;
+        for (const Twips &p : places)
+            vus << reconnaitre(ecran, pixels(o, p));
+        return vus;
+    }
+
+    void verifierJeuEcrit()
+    {
+        QByteArray attendu = lire(MELVANE_DECK);
+        const QByteArray ecrit = lire(travail_->filePath("zocards.txt"));
+        QCOMPARE(ecrit.size(), 132);
+        QCOMPARE(ecrit.count("\r\n"), 22);
+        QList<QByteArray> a = attendu.split('\n'), b = ecrit.split('\n');
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QCOMPARE(b, a);
+    }
+
+    void attendreFin(int statut)
+    {
+        QVERIFY(programme_.waitForFinished(15000));
+        QCOMPARE(programme_.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme_.exitCode(), statut);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir().mkpath(ARTEFACTS);
+        for (int i = 1; i <= 22; ++i) {
+            cartes_ << QImage(
+                QStringLiteral(MELVANE_DATA "/cards/zo%1.jpg").arg(i, 2, 10, QChar('0')));
+            QVERIFY(!cartes_.last().isNull());
+        }
+        x_ = std::make_unique<XSession>();
+        QVERIFY2(x_->ok(), "Xvfb and openbox did not start");
+    }
+
+    void cleanup()
+    {
+        if (programme_.state() != QProcess::NotRunning) {
+            programme_.kill();
+            programme_.waitForFinished();
+        }
+    }
+
+    void wholeConsultation()
+    {
+        preparer(true);
+        demarrer();
+        const QImage dos(MELVANE_ASSETS "/dos.jpg");
+        const QImage image2(MELVANE_ASSETS "/droite.bmp");
+
+        // The menu, its right picture uncovered.
+        const quint64 choix = x_->window(titreChoix);
+        QVERIFY(choix);
+        QPoint o = x_->origin(choix);
+        QImage ecran = cliche("menu");
+        QVERIFY(ecart(ecran, pixels(o, droite), image2) < 20);
+
+        // The help page covers the right picture.
+        x_->click(centre(o, aides));
+        ecran = cliche("aide");
+        QVERIFY(ecart(ecran, pixels(o, droite), image2) > 40);
+
+        // The card table: the fanned row shows the card back.
+        x_->click(centre(o, tirage));
+        const quint64 table = x_->window(titreTirage);
+        QVERIFY(table);
+        QVERIFY(!x_->visible(titreChoix));
+        QPoint t = x_->origin(table);
+        ecran = cliche("table");
+        QVERIFY(ecart(ecran, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20);
+
+        // Three face-down cards clicked: the result shows three different cards.
+        for (int n : {1, 8, 20})
+            x_->click(carte(t, n));
+        QList<int> vus = resultat("resultat-clics");
+        QCOMPARE(vus.size(), 3);
+        QVERIFY2(!vus.contains(0),
+                 qPrintable(QString("%1 %2 %3").arg(vus[0]).arg(vus[1]).arg(vus[2])));
+        QVERIFY(vus[0] != vus[1] && vus[1] != vus[2] && vus[0] != vus[2]);
+
+        // Each picture clicked shows a reading, longer than the instruction.
+        const quint64 tir3 = x_->window(titreTir3);
+        const QPoint r = x_->origin(tir3);
+        const int consigne = verts(cliche("consigne"), pixels(r, lecture));
+        for (int k = 0; k < 3; ++k) {
+            x_->click(centre(r, places[k]));
+            ecran = cliche(QStringLiteral("lecture-%1").arg(k + 1));
+            QVERIFY(verts(ecran, pixels(r, lecture)) > consigne);
+        }
+
+        // "OK": back to a full table.
+        x_->click(centre(r, ok));
+        QVERIFY(x_->window(titreTirage));
+        ecran = cliche("table-apres-ok");
+        QVERIFY(ecart(ecran, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20);
+
+        // "Auto".
+        x_->click(centre(t, autoBouton));
+        vus = resultat("resultat-auto");
+        QVERIFY(!vus.isEmpty() && !vus.contains(0));
+        QVERIFY(vus[0] != vus[1] && vus[1] != vus[2] && vus[0] != vus[2]);
+        x_->click(centre(r, ok));
+        QVERIFY(x_->window(titreTirage));
+
+        // "Manuel" with three numbers typed.
+        x_->click(centre(t, manuel));
+        for (const char *n : {"5", "12", "22"}) {
+            QVERIFY(x_->window(titreManuel));
+            x_->type(n);
+            x_->key("Return");
+        }
+        QCOMPARE(resultat("resultat-manuel"), (QList<int>{5, 12, 22}));
+        x_->click(centre(r, ok));
+        QVERIFY(x_->window(titreTirage));
+
+        // One card, "Retour", "Tirage": the draw goes on with two more cards.
+        x_->click(carte(t, 3));
+        x_->click(centre(t, retour));
+        QVERIFY(x_->window(titreChoix));
+        cliche("menu-retour");
+        x_->click(centre(o, tirage));
+        QVERIFY(x_->window(titreTirage));
+        x_->click(carte(t, 10));
+        x_->click(carte(t, 15));
+        vus = resultat("resultat-apres-retour");
+        QVERIFY(!vus.isEmpty() && !vus.contains(0));
+        x_->click(centre(r, ok));
+        QVERIFY(x_->window(titreTirage));
+
+        // "Retour", then "Fin": the deck is written and the program ends.
+        x_->click(centre(t, retour));
+        QVERIFY(x_->window(titreChoix));
+        x_->click(centre(o, fin));
+        attendreFin(0);
+        verifierJeuEcrit();
+    }
+
+    void closeBoxOfTheTableSavesTheDeck()
+    {
+        preparer(true);
+        demarrer();
+        const quint64 choix = x_->window(titreChoix);
+        QVERIFY(choix);
+        x_->click(centre(x_->origin(choix), tirage));
+        const quint64 table = x_->window(titreTirage);
+        QVERIFY(table);
+        cliche("avant-fermeture");
+        x_->run("xdotool", {"windowactivate", "--sync", QString::number(table)});
+        x_->key("alt+F4");
+        attendreFin(0);
+        verifierJeuEcrit();
+    }
+
+    void missingDeckFileEndsWithAMessage()
+    {
+        preparer(false);
+        programme_.setProcessChannelMode(QProcess::SeparateChannels);
+        demarrer();
+        // A message box comes up, and no window of the program.
+        QTest::qWait(1500);
+        cliche("sans-jeu");
+        QVERIFY(!x_->visible(titreChoix));
+        QCOMPARE(programme_.state(), QProcess::Running);
+        x_->key("Return");
+        QVERIFY(programme_.waitForFinished(10000));
+        QVERIFY(programme_.exitCode() != 0);
+        QVERIFY(QString::fromUtf8(programme_.readAllStandardError()).contains("zocards.txt"));
+        QVERIFY(!QFile::exists(travail_->filePath("zocards.txt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"

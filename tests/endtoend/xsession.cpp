@@ -1,0 +1,131 @@
+#include "xsession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <unistd.h>
+
+XSession::XSession()
+{
+    // A display number of our own: the first free one from 120 on.
+    int n = 120 + int(getpid() % 100);
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+        ++n;
+    display_ = QStringLiteral(":%1").arg(n);
+    xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xvfb_.start("Xvfb", {display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!xvfb_.waitForStarted())
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && t.elapsed() < 10000)
+        QThread::msleep(50);
+    wm_.setProcessEnvironment(environment());
+    wm_.start("openbox", {});
+    if (!wm_.waitForStarted())
+        return;
+    // The window manager is ready once it owns the screen's manager selection.
+    while (t.elapsed() < 15000) {
+        if (run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id")) {
+            ok_ = true;
+            break;
+        }
+        QThread::msleep(100);
+    }
+}
+
+XSession::~XSession()
+{
+    for (QProcess *p : {&wm_, &xvfb_}) {
+        p->terminate();
+        if (!p->waitForFinished(3000)) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    return env;
+}
+
+QString XSession::run(const QString &program, const QStringList &args, int ms) const
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(program, args);
+    if (!p.waitForFinished(ms)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+quint64 XSession::window(const QString &title, int ms) const
+{
+    QElapsedTimer t;
+    t.start();
+    const QString motif = '^' + QRegularExpression::escape(title) + '$';
+    do {
+        const QString ids = run("xdotool", {"search", "--onlyvisible", "--name", motif}, 3000);
+        for (const QString &id : ids.split('\n', Qt::SkipEmptyParts)) {
+            // xdotool matches on a regular expression; check the exact title.
+            if (run("xdotool", {"getwindowname", id}).trimmed() == title)
+                return id.toULongLong();
+        }
+        QThread::msleep(100);
+    } while (t.elapsed() < ms);
+    return 0;
+}
+
+QPoint XSession::origin(quint64 id) const
+{
+    const QString info = run("xwininfo", {"-id", QString::number(id)});
+    const auto x = QRegularExpression("Absolute upper-left X:\\s+(-?\\d+)").match(info);
+    const auto y = QRegularExpression("Absolute upper-left Y:\\s+(-?\\d+)").match(info);
+    return {x.captured(1).toInt(), y.captured(1).toInt()};
+}
+
+void XSession::click(QPoint p) const
+{
+    run("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    run("xdotool", {"click", "1"});
+    // Let the program handle the click before the next step looks.
+    QThread::msleep(250);
+}
+
+void XSession::type(const QString &text) const
+{
+    run("xdotool", {"type", "--delay", "30", text});
+    QThread::msleep(100);
+}
+
+void XSession::key(const QString &keys) const
+{
+    run("xdotool", {"key", keys});
+    QThread::msleep(250);
+}
+
+QImage XSession::screenshot(const QString &savePath) const
+{
+    QProcess xwd, convert;
+    xwd.setProcessEnvironment(environment());
+    xwd.setStandardOutputProcess(&convert);
+    xwd.start("xwd", {"-root", "-silent"});
+    convert.start("convert", {"xwd:-", "png:" + savePath});
+    xwd.waitForFinished(10000);
+    convert.waitForFinished(10000);
+    return QImage(savePath);
+}
