@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-9}
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=OFF >/dev/null
+"$top/scripts/build.sh" "$top/build" >/dev/null
 
 work=$(mktemp -d)
 exec 3>"$work/display"

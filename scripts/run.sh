@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it in a working
-# folder beside the build (run/), which holds the meaning store and the card
+# folder in the build tree (build/run/), which holds the meaning store and the card
 # pictures. The deck file is copied there only when it is missing, so that the
 # order saved by "Fin" carries over to the next run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=OFF
+"$top/scripts/build.sh" "$top/build"
 
-work="$top/run"
+work="$top/build/run"
 mkdir -p "$work"
 cp "$top/build/data/zo.dir" "$work/"
 cp "$top"/build/data/cards/*.jpg "$work/"
