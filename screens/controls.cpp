@@ -1,0 +1,99 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Main
+{
+
+QRect zone(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QFont police(qreal points, bool gras, bool italique)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+Picture::Picture(QWidget *parent, const QPoint &place, bool etire, int bord)
+    : QFrame(parent), etire_(etire)
+{
+    if (bord > 0) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(bord);
+    }
+    move(place);
+}
+
+void Picture::setPixmap(const QPixmap &image)
+{
+    image_ = image;
+    if (!etire_) {
+        const int bord = 2 * frameWidth();
+        resize(image_.deviceIndependentSize().toSize() + QSize(bord, bord));
+    }
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    if (etire_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(contentsRect(), image_);
+    } else {
+        p.drawPixmap(contentsRect().topLeft(), image_);
+    }
+}
+
+// A click is a press and a release of the left button on the control, as
+// with a push button: the release may come after the control was hidden by
+// an earlier handler, and then it does nothing.
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    appuye_ = event->button() == Qt::LeftButton;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clic = appuye_ && event->button() == Qt::LeftButton &&
+                      rect().contains(event->position().toPoint());
+    appuye_ = false;
+    if (clic)
+        emit clicked();
+}
+
+Caption::Caption(QWidget *parent, const QString &texte, const QColor &couleur, const QFont &font)
+    : QLabel(texte, parent)
+{
+    setFont(font);
+    setWordWrap(true);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, couleur);
+    setPalette(pal);
+}
+
+RedButton::RedButton(QWidget *parent, const QString &texte, const QFont &font)
+    : QPushButton(texte, parent)
+{
+    setFont(font);
+    setAutoDefault(false);
+    setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(255, 0, 0);"
+                       " color: palette(button-text);"
+                       " border: 2px outset rgb(255, 128, 128); }"
+                       "QPushButton:pressed { border-style: inset; }"
+                       "QPushButton:focus { outline: 1px dotted palette(button-text); }"));
+}
+
+} // namespace Main

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "window.h"
+
+#include <array>
+
+class QPlainTextEdit;
+
+namespace Main
+{
+
+class Caption;
+class Picture;
+class RedButton;
+
+// The result window: the pictures of the three cards drawn, the names of
+// their places, the reading box and "OK". It has no close box.
+class Tir3 : public Window
+{
+    Q_OBJECT
+public:
+    Tir3();
+
+    RedButton *Command1 = nullptr; // "OK"
+    QPlainTextEdit *Text1 = nullptr;
+    Caption *Label1 = nullptr;
+    Caption *Label2 = nullptr;
+    Caption *Label3 = nullptr;
+    // Image[1] to Image[3], the places of the spread; slot 0 is unused.
+    std::array<Picture *, 4> Image{};
+};
+
+} // namespace Main

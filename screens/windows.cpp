@@ -1,0 +1,90 @@
+#include "windows.h"
+
+#include "choix.h"
+#include "tir3.h"
+#include "tirage.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+#include <cstdlib>
+
+namespace Main
+{
+
+namespace
+{
+
+// Made at first use and kept for the whole run.
+Choix *menu = nullptr;
+Tirage *table = nullptr;
+Tir3 *resultat = nullptr;
+
+} // namespace
+
+Choix &choix()
+{
+    if (!menu) {
+        menu = new Choix;
+        menu->Load();
+    }
+    return *menu;
+}
+
+Tirage &tirage()
+{
+    if (!table)
+        table = new Tirage;
+    return *table;
+}
+
+Tir3 &tir3()
+{
+    if (!resultat)
+        resultat = new Tir3;
+    return *resultat;
+}
+
+bool choixfait()
+{
+    return menu;
+}
+bool tiragefait()
+{
+    return table;
+}
+bool tir3fait()
+{
+    return resultat;
+}
+
+void polices()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+void demarre()
+{
+    polices();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.ico")));
+    choix().montre();
+}
+
+void fin(QWidget &quitte)
+{
+    quitte.hide();
+    std::exit(0);
+}
+
+void oubliefenetres()
+{
+    delete resultat;
+    delete table;
+    delete menu;
+    resultat = nullptr;
+    table = nullptr;
+    menu = nullptr;
+}
+
+} // namespace Main

@@ -1,0 +1,102 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace Fixture
+{
+
+void Atelier::ecrit(const QString &nom, const QByteArray &octets) const
+{
+    QFile f(chemin(nom));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(octets), octets.size());
+}
+
+void Atelier::jeu22() const
+{
+    QByteArray deck;
+    for (int n = 1; n <= 22; ++n)
+        deck += QByteArray("zo") + QByteArray::number(n).rightJustified(2, '0') + "\r\n";
+    ecrit(QStringLiteral("zocards.txt"), deck);
+}
+
+void Atelier::image(const QString &nom, QSize taille, QColor c) const
+{
+    QImage img(taille, QImage::Format_RGB32);
+    img.fill(c);
+    QVERIFY(img.save(chemin(nom), "JPG", 100));
+}
+
+QColor couleur(int n)
+{
+    return QColor::fromHsv((n * 16) % 360, 255, 255);
+}
+
+void Atelier::images22() const
+{
+    for (int n = 1; n <= 22; ++n)
+        image(QStringLiteral("zo%1.jpg").arg(n, 2, 10, QLatin1Char('0')), {185, 350}, couleur(n));
+}
+
+QByteArray store(const std::vector<Ligne> &lignes)
+{
+    QByteArray out;
+    for (const Ligne &l : lignes) {
+        char fiche[87];
+        std::memset(fiche, ' ', sizeof fiche);
+        quint32 bits;
+        std::memcpy(&bits, &l.cle, 4);
+        qToLittleEndian(bits, fiche);
+        std::memcpy(&bits, &l.rang, 4);
+        qToLittleEndian(bits, fiche + 4);
+        std::memcpy(fiche + 8, l.phrase.constData(), std::min<qsizetype>(l.phrase.size(), 79));
+        out.append(fiche, sizeof fiche);
+    }
+    return out;
+}
+
+std::vector<Boite> repond(const std::function<void()> &action, const std::vector<QString> &reponses)
+{
+    std::vector<Boite> vues;
+    size_t suivante = 0;
+    QPointer<QWidget> derniere;
+    QTimer minuterie;
+    minuterie.setInterval(5);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == derniere || !w->isVisible())
+            return;
+        derniere = w;
+        const QString reponse = suivante < reponses.size() ? reponses[suivante] : QString();
+        const bool annule = suivante >= reponses.size() || reponse == annuler;
+        ++suivante;
+        if (auto *d = qobject_cast<QInputDialog *>(w)) {
+            vues.push_back({QStringLiteral("input"), d->windowTitle(), d->labelText()});
+            if (annule) {
+                d->reject();
+            } else {
+                d->setTextValue(reponse);
+                d->accept();
+            }
+        } else if (auto *m = qobject_cast<QMessageBox *>(w)) {
+            vues.push_back({QStringLiteral("message"), m->windowTitle(), m->text()});
+            m->accept();
+        } else {
+            vues.push_back({QStringLiteral("other"), w->windowTitle(), QString()});
+            w->close();
+        }
+    });
+    minuterie.start();
+    action();
+    minuterie.stop();
+    return vues;
+}
+
+} // namespace Fixture

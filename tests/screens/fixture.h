@@ -1,0 +1,74 @@
+// What the window tests share: a working folder of their own with a deck
+// file, a small meaning store and card pictures, and a way to answer the
+// modal boxes that a handler opens.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace Fixture
+{
+
+// A folder that is the working directory while the object lives.
+class Atelier
+{
+public:
+    Atelier() : ancien_(QDir::currentPath())
+    {
+        QVERIFY(dir_.isValid());
+        QDir::setCurrent(dir_.path());
+    }
+    ~Atelier() { QDir::setCurrent(ancien_); }
+
+    QString chemin(const QString &nom) const { return dir_.filePath(nom); }
+
+    // Writes `octets` into the file `nom` of the folder.
+    void ecrit(const QString &nom, const QByteArray &octets) const;
+
+    // A deck file of the 22 cards zo01 to zo22 in order.
+    void jeu22() const;
+
+    // A picture `nom` of the given size, filled with one colour.
+    void image(const QString &nom, QSize taille = {185, 350}, QColor couleur = Qt::blue) const;
+
+    // A card picture for each of zo01 to zo22, card n in a colour of its own.
+    void images22() const;
+
+private:
+    QString ancien_;
+    QTemporaryDir dir_;
+};
+
+// The colour of card picture n in images22().
+QColor couleur(int n);
+
+// One record of the meaning store: key, line number and line text.
+struct Ligne {
+    float cle;
+    float rang;
+    QByteArray phrase;
+};
+QByteArray store(const std::vector<Ligne> &lignes);
+
+// Answers the modal boxes that come up while `action` runs: for each box,
+// in turn, `repondre` is called with it (to type, accept or reject). What
+// the boxes showed is recorded; no assertion is made inside, so that a
+// wrong box never leaves the test hanging.
+struct Boite {
+    QString type; // "input" or "message"
+    QString titre;
+    QString texte; // the prompt or the message
+};
+// The answer that cancels an input box.
+inline const QString annuler = QStringLiteral("\x01annuler");
+
+std::vector<Boite> repond(const std::function<void()> &action,
+                          const std::vector<QString> &reponses);
+
+} // namespace Fixture
