@@ -1,6 +1,11 @@
 #include "choix.h"
 
 #include "controls.h"
+#include "deck.h"
+#include "deckfile.h"
+#include "failure.h"
+#include "fatal.h"
+#include "readings.h"
 #include "tirage.h"
 #include "windows.h"
 
@@ -88,20 +93,35 @@ void Choix::Load()
     eteint(1);
     eteint(2);
     Text1->hide();
+    try {
+        lecjeu();
+    } catch (const Echec &e) {
+        fatal(e.message());
+    }
+    melange();
 }
 
 void Choix::Option1_Click(int index)
 {
     Text1->hide();
     switch (index) {
+    case 0:
+        eteint(0);
+        try {
+            Text1->setPlainText(pageaide());
+        } catch (const Echec &e) {
+            fatal(e.message());
+        }
+        Text1->show();
+        break;
     case 1:
         eteint(1);
         hide();
         tirage().montre();
         break;
-    default:
-        eteint(index);
-        break;
+    case 2:
+        eteint(2);
+        fin(*this);
     }
 }
 

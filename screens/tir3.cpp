@@ -1,6 +1,12 @@
 #include "tir3.h"
 
 #include "controls.h"
+#include "deck.h"
+#include "failure.h"
+#include "fatal.h"
+#include "readings.h"
+#include "tirage.h"
+#include "windows.h"
 
 #include <QPlainTextEdit>
 
@@ -11,6 +17,7 @@ Tir3::Tir3() : Window(QStringLiteral("Résultat"), false)
 {
     Command1 = new RedButton(this, QStringLiteral("OK"), QFont());
     Command1->setGeometry(zone(240, 6960, 615, 495));
+    connect(Command1, &QPushButton::clicked, this, &Tir3::Command1_Click);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setGeometry(zone(1080, 6360, 9255, 2175));
@@ -39,6 +46,7 @@ Tir3::Tir3() : Window(QStringLiteral("Résultat"), false)
     for (int k = 3; k >= 1; --k) {
         Image[k] = new Picture(this, zone(gauche[k], 480, 0, 0).topLeft(), false);
         Image[k]->setPixmap(dos);
+        connect(Image[k], &Picture::clicked, this, [this, k] { Image_Click(k); });
     }
 
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Text1, Label3, Label2, Label1,
@@ -47,6 +55,25 @@ Tir3::Tir3() : Window(QStringLiteral("Résultat"), false)
     setTabOrder(Text1, Command1);
     // The first control of the focus order has the focus when the window opens.
     Text1->setFocus();
+}
+
+void Tir3::Image_Click(int k)
+{
+    try {
+        Text1->setPlainText(lecture(tirees[k], k, txtcle, trouve));
+    } catch (const Echec &e) {
+        fatal(e.message());
+    }
+}
+
+// "OK": a new consultation on a reshuffled deck, all cards on the table.
+void Tir3::Command1_Click()
+{
+    hide();
+    melange();
+    tirees.fill({});
+    afflames();
+    tirage().montre();
 }
 
 } // namespace Main

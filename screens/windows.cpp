@@ -1,6 +1,9 @@
 #include "windows.h"
 
 #include "choix.h"
+#include "deckfile.h"
+#include "failure.h"
+#include "fatal.h"
 #include "tir3.h"
 #include "tirage.h"
 
@@ -74,6 +77,11 @@ void demarre()
 void fin(QWidget &quitte)
 {
     quitte.hide();
+    try {
+        ecrjeu();
+    } catch (const Echec &e) {
+        fatal(e.message());
+    }
     std::exit(0);
 }
 

@@ -74,10 +74,10 @@ std::vector<Boite> repond(const std::function<void()> &action, const std::vector
         if (!w || w == derniere || !w->isVisible())
             return;
         derniere = w;
-        const QString reponse = suivante < reponses.size() ? reponses[suivante] : QString();
-        const bool annule = suivante >= reponses.size() || reponse == annuler;
-        ++suivante;
         if (auto *d = qobject_cast<QInputDialog *>(w)) {
+            const QString reponse = suivante < reponses.size() ? reponses[suivante] : QString();
+            const bool annule = suivante >= reponses.size() || reponse == annuler;
+            ++suivante;
             vues.push_back({QStringLiteral("input"), d->windowTitle(), d->labelText()});
             if (annule) {
                 d->reject();

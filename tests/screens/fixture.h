@@ -56,10 +56,11 @@ struct Ligne {
 };
 QByteArray store(const std::vector<Ligne> &lignes);
 
-// Answers the modal boxes that come up while `action` runs: for each box,
-// in turn, `repondre` is called with it (to type, accept or reject). What
-// the boxes showed is recorded; no assertion is made inside, so that a
-// wrong box never leaves the test hanging.
+// Runs `action` and answers the modal boxes that come up meanwhile: each
+// input box takes the next of `reponses` (`annuler`, or no answer left,
+// cancels it); a message box is accepted. What the boxes showed is
+// recorded; nothing is asserted inside, so that a wrong box never leaves
+// the test hanging.
 struct Boite {
     QString type; // "input" or "message"
     QString titre;

@@ -95,6 +95,11 @@ int carteA(Tirage &t, QPoint p)
     QTest::mouseClick(t.windowHandle(), Qt::LeftButton, {}, p);
     for (auto &l : liens)
         QObject::disconnect(l);
+    // Put the table back as it was: the card on the table, no draw under way.
+    if (touchee) {
+        t.Image[touchee]->show();
+        t.nbtir = 0;
+    }
     return touchee;
 }
 

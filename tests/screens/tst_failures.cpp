@@ -1,0 +1,134 @@
+// How the program ends: "Fin" and the close boxes write the deck file and
+// end with status 0; a file that cannot be read or a card picture that
+// cannot be loaded ends it with a message and status 1, the deck file as it
+// was. Each case runs the program in a child process.
+#include "fixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace
+{
+
+struct Fin {
+    int statut;
+    QString sortie;
+    QString erreurs;
+};
+
+Fin lance(const QString &dossier, const QString &scenario)
+{
+    QProcess p;
+    p.setWorkingDirectory(dossier);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ENFANT), {scenario});
+    if (!p.waitForFinished(60000))
+        p.kill();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+} // namespace
+
+class TestFailures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endings_data();
+    void endings();
+    void failures_data();
+    void failures();
+};
+
+void TestFailures::endings_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("Fin") << "fin";
+    QTest::newRow("close box of the menu") << "fermechoix";
+    QTest::newRow("close box of the card table") << "fermetirage";
+}
+
+void TestFailures::endings()
+{
+    QFETCH(QString, scenario);
+    Fixture::Atelier a;
+    a.jeu22();
+    const QByteArray avant = contenu(a.chemin("zocards.txt"));
+    const Fin f = lance(a.chemin("."), scenario);
+    QCOMPARE(f.statut, 0);
+    QCOMPARE(f.sortie, QString());
+    // The deck, shuffled, one CR LF line per card.
+    const QByteArray apres = contenu(a.chemin("zocards.txt"));
+    QVERIFY(apres != avant);
+    QList<QByteArray> l = apres.split('\n');
+    QCOMPARE(l.takeLast(), QByteArray());
+    QCOMPARE(l.size(), 22);
+    std::sort(l.begin(), l.end());
+    QCOMPARE(l.join('\n') + '\n', avant);
+}
+
+void TestFailures::failures_data()
+{
+    QTest::addColumn<QByteArray>("deck"); // "-": no deck file
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("visibles");
+    QByteArray deck;
+    for (int n = 1; n <= 22; ++n)
+        deck += "zo" + QByteArray::number(n).rightJustified(2, '0') + "\r\n";
+    QByteArray abime(87, ' ');
+    abime.replace(0, 4, QByteArray("\x00\x00\xc0\x7f", 4)); // a key that is not a number
+    QTest::newRow("no deck file") << QByteArray("-") << QByteArray() << "fin"
+                                  << "zocards.txt"
+                                  << "";
+    QTest::newRow("empty code of a short deck file")
+        << QByteArray("zo01\r\nzo02\r\nzo03\r\n") << QByteArray() << "cartes 1 2 4"
+        << "/.jpg"
+        << "Résultat";
+    QTest::newRow("deck code with no picture") << deck << QByteArray() << "cartes 1 2 3"
+                                               << "/zo"
+                                               << "Résultat";
+    QTest::newRow("damaged store") << deck << abime << "aide"
+                                   << "zo.dir"
+                                   << "Le Tarot Oraculaire de Melvane.";
+}
+
+void TestFailures::failures()
+{
+    QFETCH(QByteArray, deck);
+    QFETCH(QByteArray, store);
+    QFETCH(QString, scenario);
+    QFETCH(QString, message);
+    QFETCH(QString, visibles);
+    Fixture::Atelier a;
+    if (deck != "-")
+        a.ecrit("zocards.txt", deck);
+    if (!store.isEmpty())
+        a.ecrit("zo.dir", store);
+    const QByteArray avant = contenu(a.chemin("zocards.txt"));
+    const Fin f = lance(a.chemin("."), scenario);
+    QCOMPARE(f.statut, 1);
+    // The same message in the box and on standard error.
+    const QStringList sortie = f.sortie.split(u'\n');
+    QVERIFY2(sortie.size() >= 2 && sortie[0].startsWith("boite:"), qPrintable(f.sortie));
+    const QString texte = sortie[0].mid(6);
+    QVERIFY2(texte.contains(message), qPrintable(texte));
+    QVERIFY(f.erreurs.contains(texte + u'\n'));
+    QCOMPARE(sortie[1], "visibles:" + visibles);
+    QCOMPARE(contenu(a.chemin("zocards.txt")), avant);
+}
+
+QTEST_MAIN(TestFailures)
+#include "tst_failures.moc"
