@@ -25,16 +25,18 @@ void lecjeu()
 {
     int slot = 0;
     QFile f(QString::fromLatin1(fichierjeu));
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly))
         throw Echec(QStringLiteral("Impossible d’ouvrir le fichier du jeu « %1 » : %2")
-                        .arg(nom(), f.errorString()));
+                        .arg(nom(), raison(f, errno)));
     nfic = f.handle();
     // The deck is a few hundred bytes; a file far larger than 23 lines is
     // read to its end all the same, and its lines past the 23rd dropped.
+    errno = 0;
     const QByteArray tout = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw Echec(QStringLiteral("Impossible de lire le fichier du jeu « %1 » : %2")
-                        .arg(nom(), f.errorString()));
+                        .arg(nom(), raison(f, errno)));
     f.close();
     nfic = -1;
 
@@ -66,20 +68,21 @@ void ecrjeu()
         throw Echec(
             QStringLiteral("Impossible d’écrire le fichier du jeu « %1 » : %2").arg(nom(), cause));
     };
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        echec(f.errorString());
+        echec(raison(f, errno));
     nfic = f.handle();
     for (int slot = 0; slot < taillejeu; ++slot) {
         ligne = jeu[slot];
         if (f.write(ligne + "\r\n") != ligne.size() + 2)
-            echec(f.errorString());
+            echec(raison(f, errno));
     }
     // QSaveFile::commit() puts the file in place even when its last flush
     // failed (a full disk, a size limit), so flush and check first.
     if (!f.flush())
-        echec(qt_error_string(errno));
+        echec(raison(f, errno));
     if (!f.commit())
-        echec(f.errorString());
+        echec(raison(f, errno));
     nfic = -1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 namespace Main
 {
 
@@ -17,5 +19,10 @@ public:
 private:
     QString texte_;
 };
+
+// Why an operation on `f` failed, in French, from the error number that the
+// failing call left (pass errno right after it), else from what the file's
+// name points at, else in the system's own words.
+QString raison(const QFileDevice &f, int err);
 
 } // namespace Main

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -43,11 +44,13 @@ Fiche lire(QFile &f, qint64 n)
 {
     char octets[taillefiche];
     ++lus;
+    errno = 0;
     if (!f.seek((n - 1) * taillefiche) || f.read(octets, taillefiche) != taillefiche)
-        throw Echec(QStringLiteral("Impossible de lire la fiche %1 du fichier des significations "
-                                   "« %2 » : %3")
-                        .arg(n)
-                        .arg(nom(f), f.errorString()));
+        throw Echec(
+            QStringLiteral("Impossible de lire la fiche %1 du fichier des significations "
+                           "« %2 » : %3")
+                .arg(n)
+                .arg(nom(f), errno ? raison(f, errno) : QStringLiteral("le fichier a raccourci")));
     Fiche fiche;
     fiche.cle = flottant(octets);
     fiche.rang = flottant(octets + 4);
@@ -86,11 +89,18 @@ void lecdir(const QString &fichier, const QString &cle, qint16 &trouve)
         --fin;
     QFile f(fichier.left(fin));
     // A missing store is created empty, and then holds no key.
-    if (!f.exists() && f.open(QIODevice::WriteOnly))
+    if (!f.exists()) {
+        errno = 0;
+        if (!f.open(QIODevice::WriteOnly))
+            throw Echec(
+                QStringLiteral("Impossible de créer le fichier des significations « %1 » : %2")
+                    .arg(nom(f), raison(f, errno)));
         f.close();
+    }
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Echec(QStringLiteral("Impossible d’ouvrir le fichier des significations « %1 » : %2")
-                        .arg(nom(f), f.errorString()));
+                        .arg(nom(f), raison(f, errno)));
 
     const qint64 n = f.size() / taillefiche;
     const double k = valnum(cle);

@@ -1,10 +1,13 @@
 #include "cardpicture.h"
 
+#include "failure.h"
 #include "fatal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+
+#include <cerrno>
 
 namespace Main
 {
@@ -22,14 +25,17 @@ QImage lit(const QString &nom, QString &raison)
     // The reader is given the opened file rather than the name, so that it
     // does not go looking for the name with other endings.
     QFile f(nom);
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly)) {
-        raison = f.errorString();
+        raison = Main::raison(f, errno);
         return {};
     }
     QImageReader lecteur(&f);
     const QImage image = lecteur.read();
     if (image.isNull())
-        raison = lecteur.errorString();
+        raison = lecteur.error() == QImageReader::UnsupportedFormatError
+                     ? QStringLiteral("ce n’est pas une image d’un format connu")
+                     : QStringLiteral("l’image est illisible ou endommagée");
     return image;
 }
 

@@ -1,7 +1,10 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace Main
 {
@@ -94,6 +97,35 @@ RedButton::RedButton(QWidget *parent, const QString &texte, const QFont &font)
                        " border: 2px outset rgb(255, 128, 128); }"
                        "QPushButton:pressed { border-style: inset; }"
                        "QPushButton:focus { outline: 1px dotted palette(button-text); }"));
+}
+
+namespace
+{
+
+class SansSoulignement : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retour) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+} // namespace
+
+OptionButton::OptionButton(const QString &texte, QWidget *parent) : QRadioButton(texte, parent)
+{
+    // One style for the three options, made on the application's base style
+    // and living as long as the application.
+    static QPointer<SansSoulignement> style;
+    if (!style) {
+        style = new SansSoulignement;
+        style->setParent(qApp);
+    }
+    setStyle(style);
 }
 
 } // namespace Main

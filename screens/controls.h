@@ -68,7 +68,10 @@ class OptionButton : public QRadioButton
 {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
+    // The access-key mark of a caption is not underlined: in "Aides &
+    // généralités" it falls on the blank, and an underlined blank reads as
+    // a stray "_".
+    OptionButton(const QString &texte, QWidget *parent);
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }

@@ -120,19 +120,23 @@ private slots:
     void readFailures_data()
     {
         QTest::addColumn<bool>("dossier");
-        QTest::newRow("missing file") << false;
-        QTest::newRow("folder in its place") << true;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing file") << false << "le fichier ou son dossier n’existe pas";
+        QTest::newRow("folder in its place") << true << "c’est un dossier";
     }
     void readFailures()
     {
         QFETCH(bool, dossier);
+        QFETCH(QString, cause);
         if (dossier)
             QVERIFY(QDir().mkdir("zocards.txt"));
         try {
             lecjeu();
             QFAIL("no failure reported");
         } catch (const Echec &e) {
-            QVERIFY2(e.message().contains("zocards.txt"), qPrintable(e.message()));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Impossible d’ouvrir le fichier du jeu « %1 » : %2")
+                         .arg(QDir::current().absoluteFilePath("zocards.txt"), cause));
         }
         QDir().rmdir("zocards.txt");
     }
@@ -218,6 +222,7 @@ private slots:
 
         QVERIFY(echec);
         QVERIFY2(message.contains("zocards.txt"), qPrintable(message));
+        QVERIFY2(message.endsWith("le fichier dépasse la taille permise"), qPrintable(message));
         QCOMPARE(lire("zocards.txt"), ancien);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"zocards.txt"});
     }
@@ -243,7 +248,12 @@ private slots:
         bourre.close();
         for (int i = 0; i < 22; ++i)
             jeu[i] = code(i + 1) + "-nouveau";
-        QVERIFY_THROWS_EXCEPTION(Echec, ecrjeu());
+        try {
+            ecrjeu();
+            QFAIL("no failure reported");
+        } catch (const Echec &e) {
+            QVERIFY2(e.message().endsWith("le disque est plein"), qPrintable(e.message()));
+        }
         QCOMPARE(lire("zocards.txt"), ancien);
         QVERIFY(QDir::setCurrent(dir_.path()));
     }

@@ -177,6 +177,7 @@ private slots:
             QFAIL("a folder was read as a store");
         } catch (const Echec &e) {
             QVERIFY2(e.message().contains("zo.dir"), qPrintable(e.message()));
+            QVERIFY2(e.message().endsWith("c’est un dossier"), qPrintable(e.message()));
         }
         QDir().rmdir("zo.dir");
     }

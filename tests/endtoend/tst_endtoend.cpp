@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -306,10 +307,17 @@ private slots:
         preparer(false);
         programme_.setProcessChannelMode(QProcess::SeparateChannels);
         demarrer();
-        // A message box comes up, and no window of the program.
-        QTest::qWait(1500);
+        // A message box comes up (under the program's title), and no window
+        // of the program: the one window shown is small, not the menu.
+        const quint64 boite = x_->window(titreChoix);
+        QVERIFY(boite);
         cliche("sans-jeu");
-        QVERIFY(!x_->visible(titreChoix));
+        const QString fenetres = x_->run("xdotool", {"search", "--onlyvisible", "--pid",
+                                                     QString::number(programme_.processId())});
+        QCOMPARE(fenetres.split('\n', Qt::SkipEmptyParts).size(), 1);
+        const QString info = x_->run("xwininfo", {"-id", QString::number(boite)});
+        const int largeur = QRegularExpression("Width:\\s+(\\d+)").match(info).captured(1).toInt();
+        QVERIFY2(largeur > 0 && largeur < 700, qPrintable(info));
         QCOMPARE(programme_.state(), QProcess::Running);
         x_->key("Return");
         QVERIFY(programme_.waitForFinished(10000));
