@@ -3,12 +3,15 @@
 #include "xsession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -121,11 +124,21 @@ class TestEndToEnd : public QObject
         QVERIFY(programme_.waitForStarted());
     }
 
-    QImage cliche(const QString &nom)
+    // A screenshot, saved among the artefacts. With a condition, screenshots
+    // are taken again until it holds (the program may still be drawing) or
+    // ten seconds have passed; the caller then checks the last one.
+    QImage cliche(const QString &nom, const std::function<bool(const QImage &)> &condition = {})
     {
         const QString chemin =
             QStringLiteral(ARTEFACTS "/%1-%2.png").arg(++cliche_, 2, 10, QChar('0')).arg(nom);
-        return x_->screenshot(chemin);
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            const QImage ecran = x_->screenshot(chemin);
+            if (!condition || condition(ecran) || t.elapsed() > 10000)
+                return ecran;
+            QThread::msleep(200);
+        }
     }
 
     // The card picture that a part of the screen shows: its number 1 to 22,
@@ -144,11 +157,14 @@ class TestEndToEnd : public QObject
         const quint64 w = x_->window(titreTir3);
         if (!w)
             return {};
-        const QImage ecran = cliche(nom);
         const QPoint o = x_->origin(w);
         QList<int> vus;
-        for (const Twips &p : places)
-            vus << reconnaitre(ecran, pixels(o, p));
+        cliche(nom, [&](const QImage &ecran) {
+            vus.clear();
+            for (const Twips &p : places)
+                vus << reconnaitre(ecran, pixels(o, p));
+            return !vus.contains(0);
+        });
         return vus;
     }
 
@@ -203,13 +219,17 @@ private slots:
         const quint64 choix = x_->window(titreChoix);
         QVERIFY(choix);
         QPoint o = x_->origin(choix);
-        QImage ecran = cliche("menu");
-        QVERIFY(ecart(ecran, pixels(o, droite), image2) < 20);
+        const auto menuVu = [&](const QImage &e) {
+            return ecart(e, pixels(o, droite), image2) < 20;
+        };
+        QVERIFY(menuVu(cliche("menu", menuVu)));
 
         // The help page covers the right picture.
         x_->click(centre(o, aides));
-        ecran = cliche("aide");
-        QVERIFY(ecart(ecran, pixels(o, droite), image2) > 40);
+        const auto aideVue = [&](const QImage &e) {
+            return ecart(e, pixels(o, droite), image2) > 40;
+        };
+        QVERIFY(aideVue(cliche("aide", aideVue)));
 
         // The card table: the fanned row shows the card back.
         x_->click(centre(o, tirage));
@@ -217,8 +237,10 @@ private slots:
         QVERIFY(table);
         QVERIFY(!x_->visible(titreChoix));
         QPoint t = x_->origin(table);
-        ecran = cliche("table");
-        QVERIFY(ecart(ecran, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20);
+        const auto dosVu = [&](const QImage &e) {
+            return ecart(e, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20;
+        };
+        QVERIFY(dosVu(cliche("table", dosVu)));
 
         // Three face-down cards clicked: the result shows three different cards.
         for (int n : {1, 8, 20})
@@ -232,18 +254,20 @@ private slots:
         // Each picture clicked shows a reading, longer than the instruction.
         const quint64 tir3 = x_->window(titreTir3);
         const QPoint r = x_->origin(tir3);
-        const int consigne = verts(cliche("consigne"), pixels(r, lecture));
+        const int consigne = verts(
+            cliche("consigne", [&](const QImage &e) { return verts(e, pixels(r, lecture)) > 0; }),
+            pixels(r, lecture));
+        QVERIFY(consigne > 0);
+        const auto lue = [&](const QImage &e) { return verts(e, pixels(r, lecture)) > consigne; };
         for (int k = 0; k < 3; ++k) {
             x_->click(centre(r, places[k]));
-            ecran = cliche(QStringLiteral("lecture-%1").arg(k + 1));
-            QVERIFY(verts(ecran, pixels(r, lecture)) > consigne);
+            QVERIFY(lue(cliche(QStringLiteral("lecture-%1").arg(k + 1), lue)));
         }
 
         // "OK": back to a full table.
         x_->click(centre(r, ok));
         QVERIFY(x_->window(titreTirage));
-        ecran = cliche("table-apres-ok");
-        QVERIFY(ecart(ecran, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20);
+        QVERIFY(dosVu(cliche("table-apres-ok", dosVu)));
 
         // "Auto".
         x_->click(centre(t, autoBouton));

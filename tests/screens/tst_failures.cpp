@@ -93,8 +93,10 @@ void TestFailures::failures_data()
     QTest::newRow("no deck file") << QByteArray("-") << QByteArray() << "fin"
                                   << "zocards.txt"
                                   << "";
+    // One card in the deck, and its picture: of any three cards drawn, at
+    // least two are empty codes, whatever the shuffle.
     QTest::newRow("empty code of a short deck file")
-        << QByteArray("zo01\r\nzo02\r\nzo03\r\n") << QByteArray() << "cartes 1 2 4"
+        << QByteArray("zo01\r\n") << QByteArray() << "cartes 1 2 4"
         << "/.jpg"
         << "Résultat";
     QTest::newRow("deck code with no picture") << deck << QByteArray() << "cartes 1 2 3"
@@ -117,6 +119,7 @@ void TestFailures::failures()
         a.ecrit("zocards.txt", deck);
     if (!store.isEmpty())
         a.ecrit("zo.dir", store);
+    a.image(QStringLiteral("zo01.jpg"), {185, 350}, Qt::red);
     const QByteArray avant = contenu(a.chemin("zocards.txt"));
     const Fin f = lance(a.chemin("."), scenario);
     QCOMPARE(f.statut, 1);
