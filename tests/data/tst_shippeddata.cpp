@@ -1,9 +1,12 @@
 // The data that a fresh installation runs on: the deck file and the meaning
 // store built from data/sens.txt, read back as the program reads them.
+#include "code.h"
+#include "deckfile.h"
 #include "store.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
@@ -85,6 +88,7 @@ private slots:
     void lecdirGivesTheSourceParagraph();
     void cardsOpenWithTheirNames();
     void deckFileHoldsTheCardsInOrder();
+    void everyCardOfTheDeckHasItsPicture();
 
 private:
     QTemporaryDir dossier_;
@@ -210,6 +214,24 @@ void TestShippedData::deckFileHoldsTheCardsInOrder()
     for (int carte = 1; carte <= 22; ++carte)
         attendu += QStringLiteral("zo%1\r\n").arg(carte, 2, 10, QLatin1Char('0')).toLatin1();
     QCOMPARE(contenu(QStringLiteral(MELVANE_DECK)), attendu);
+}
+
+// Read as the program reads it, each code of the shipped deck names a card
+// picture that fills its place on the result window exactly.
+void TestShippedData::everyCardOfTheDeckHasItsPicture()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(MELVANE_DECK), dir.filePath("zocards.txt")));
+    const QString avant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Main::jeu.fill({});
+    Main::lecjeu();
+    QVERIFY(QDir::setCurrent(avant));
+    for (int slot = 0; slot < 22; ++slot) {
+        QImageReader r(QStringLiteral(MELVANE_CARDS "/") + Main::nomimage(Main::jeu[slot]));
+        QCOMPARE(r.format(), QByteArray("jpeg"));
+        QCOMPARE(r.size(), QSize(185, 350));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShippedData)
