@@ -45,23 +45,6 @@ void Atelier::images22() const
         image(QStringLiteral("zo%1.jpg").arg(n, 2, 10, QLatin1Char('0')), {185, 350}, couleur(n));
 }
 
-QByteArray store(const std::vector<Ligne> &lignes)
-{
-    QByteArray out;
-    for (const Ligne &l : lignes) {
-        char fiche[87];
-        std::memset(fiche, ' ', sizeof fiche);
-        quint32 bits;
-        std::memcpy(&bits, &l.cle, 4);
-        qToLittleEndian(bits, fiche);
-        std::memcpy(&bits, &l.rang, 4);
-        qToLittleEndian(bits, fiche + 4);
-        std::memcpy(fiche + 8, l.phrase.constData(), std::min<qsizetype>(l.phrase.size(), 79));
-        out.append(fiche, sizeof fiche);
-    }
-    return out;
-}
-
 std::vector<Boite> repond(const std::function<void()> &action, const std::vector<QString> &reponses)
 {
     std::vector<Boite> vues;

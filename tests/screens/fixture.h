@@ -3,6 +3,8 @@
 // modal boxes that a handler opens.
 #pragma once
 
+#include "storefixture.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -48,13 +50,12 @@ private:
 // The colour of card picture n in images22().
 QColor couleur(int n);
 
-// One record of the meaning store: key, line number and line text.
-struct Ligne {
-    float cle;
-    float rang;
-    QByteArray phrase;
-};
-QByteArray store(const std::vector<Ligne> &lignes);
+// Meaning stores written by the tests.
+using ::Ligne;
+inline QByteArray store(const std::vector<Ligne> &lignes)
+{
+    return magasin(lignes);
+}
 
 // Runs `action` and answers the modal boxes that come up meanwhile: each
 // input box takes the next of `reponses` (`annuler`, or no answer left,
