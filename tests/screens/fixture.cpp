@@ -5,9 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QtEndian>
 
-#include <cstring>
 
 namespace Fixture
 {
