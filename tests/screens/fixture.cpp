@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-
 namespace Fixture
 {
 
