@@ -292,7 +292,8 @@ private slots:
         x_->click(carte(t, 3));
         x_->click(centre(t, retour));
         QVERIFY(x_->window(titreChoix));
-        cliche("menu-retour");
+        // The menu comes back without the help page: the right picture shows.
+        QVERIFY(menuVu(cliche("menu-retour", menuVu)));
         x_->click(centre(o, tirage));
         QVERIFY(x_->window(titreTirage));
         x_->click(carte(t, 10));
