@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -67,9 +71,24 @@ void polices()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+void francais()
+{
+    // Once for the application, however often the start is run (tests).
+    static QPointer<QTranslator> traduction;
+    if (traduction)
+        return;
+    traduction = new QTranslator(qApp);
+    if (traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+    else
+        delete traduction;
+}
+
 void demarre()
 {
     polices();
+    francais();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.ico")));
     choix().montre();
 }

@@ -33,7 +33,12 @@ bool tir3fait();
 // the system ships. Call before the first widget is made.
 void polices();
 
-// Start of the program: fonts, icon, then `Choix` made, loaded and shown.
+// Qt's own texts (the buttons of the input and message boxes, the text
+// boxes' context menus) in French, whatever the system's language.
+void francais();
+
+// Start of the program: fonts, Qt's texts in French, icon, then `Choix`
+// made, loaded and shown.
 void demarre();
 
 // "Fin" and the close boxes: hides the window left, writes the deck file and

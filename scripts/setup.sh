@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
+    qt6-translations-l10n
     xvfb openbox xdotool x11-apps imagemagick libxcb1-dev x11-utils
     libbenchmark-dev
 )

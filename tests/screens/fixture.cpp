@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
@@ -42,6 +43,20 @@ void Atelier::images22() const
         image(QStringLiteral("zo%1.jpg").arg(n, 2, 10, QLatin1Char('0')), {185, 350}, couleur(n));
 }
 
+namespace
+{
+
+QStringList boutons(const QWidget *boite)
+{
+    QStringList l;
+    for (const QAbstractButton *b : boite->findChildren<QAbstractButton *>())
+        l << QString(b->text()).remove(u'&');
+    l.sort();
+    return l;
+}
+
+} // namespace
+
 std::vector<Boite> repond(const std::function<void()> &action, const std::vector<QString> &reponses)
 {
     std::vector<Boite> vues;
@@ -58,7 +73,7 @@ std::vector<Boite> repond(const std::function<void()> &action, const std::vector
             const QString reponse = suivante < reponses.size() ? reponses[suivante] : QString();
             const bool annule = suivante >= reponses.size() || reponse == annuler;
             ++suivante;
-            vues.push_back({QStringLiteral("input"), d->windowTitle(), d->labelText()});
+            vues.push_back({QStringLiteral("input"), d->windowTitle(), d->labelText(), boutons(d)});
             if (annule) {
                 d->reject();
             } else {
@@ -66,10 +81,10 @@ std::vector<Boite> repond(const std::function<void()> &action, const std::vector
                 d->accept();
             }
         } else if (auto *m = qobject_cast<QMessageBox *>(w)) {
-            vues.push_back({QStringLiteral("message"), m->windowTitle(), m->text()});
+            vues.push_back({QStringLiteral("message"), m->windowTitle(), m->text(), boutons(m)});
             m->accept();
         } else {
-            vues.push_back({QStringLiteral("other"), w->windowTitle(), QString()});
+            vues.push_back({QStringLiteral("other"), w->windowTitle(), QString(), boutons(w)});
             w->close();
         }
     });

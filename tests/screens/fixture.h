@@ -65,7 +65,8 @@ inline QByteArray store(const std::vector<Ligne> &lignes)
 struct Boite {
     QString type; // "input" or "message"
     QString titre;
-    QString texte; // the prompt or the message
+    QString texte;       // the prompt or the message
+    QStringList boutons; // the captions of its buttons, without access-key marks
 };
 // The answer that cancels an input box.
 inline const QString annuler = QStringLiteral("\x01annuler");

@@ -400,6 +400,10 @@ void TestConsultation::manuel()
     for (size_t i = 0; i < vues.size(); ++i) {
         QCOMPARE(vues[i].titre, QStringLiteral("Tirage Manuel"));
         QCOMPARE(vues[i].texte, attendu[i]);
+        // The boxes speak French down to their buttons.
+        const QStringList boutons =
+            vues[i].type == "input" ? QStringList{"Annuler", "OK"} : QStringList{"OK"};
+        QCOMPARE(vues[i].boutons, boutons);
     }
     QCOMPARE(tirees[1], code.isEmpty() ? QByteArray("zo01") : code);
     QCOMPARE(tirees[2], code.isEmpty() ? QByteArray("zo02") : QByteArray("zo01"));
