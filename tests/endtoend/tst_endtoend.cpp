@@ -190,7 +190,9 @@ class TestEndToEnd : public QObject
 private slots:
     void initTestCase()
     {
-        QDir().mkpath(ARTEFACTS);
+        // The screenshots of this run only.
+        QDir(ARTEFACTS).removeRecursively();
+        QVERIFY(QDir().mkpath(ARTEFACTS));
         for (int i = 1; i <= 22; ++i) {
             cartes_ << QImage(
                 QStringLiteral(MELVANE_DATA "/cards/zo%1.jpg").arg(i, 2, 10, QChar('0')));
@@ -277,10 +279,20 @@ private slots:
         x_->click(centre(r, ok));
         QVERIFY(x_->window(titreTirage));
 
-        // "Manuel" with three numbers typed.
+        // "Manuel": a number that names no card is refused and asked again,
+        // then three numbers typed.
         x_->click(centre(t, manuel));
+        QVERIFY(x_->window(titreManuel));
+        x_->type("30");
+        x_->key("Return");
+        QVERIFY(x_->window(titreManuel));
+        cliche("manuel-refus");
+        x_->key("Return");
+        QCOMPARE(programme_.state(), QProcess::Running);
         for (const char *n : {"5", "12", "22"}) {
             QVERIFY(x_->window(titreManuel));
+            if (*n == '5')
+                cliche("manuel");
             x_->type(n);
             x_->key("Return");
         }

@@ -120,12 +120,9 @@ void XSession::key(const QString &keys) const
 
 QImage XSession::screenshot(const QString &savePath) const
 {
-    QProcess xwd, convert;
-    xwd.setProcessEnvironment(environment());
-    xwd.setStandardOutputProcess(&convert);
-    xwd.start("xwd", {"-root", "-silent"});
-    convert.start("convert", {"xwd:-", "png:" + savePath});
-    xwd.waitForFinished(10000);
-    convert.waitForFinished(10000);
+    // ImageMagick's import, not xwd: xwd -root shows a dialog that lies over
+    // its parent window as a black box, although the window holds its
+    // picture (xwd -id shows it) and import shows it too.
+    run("import", {"-window", "root", "png:" + savePath}, 20000);
     return QImage(savePath);
 }

@@ -1,7 +1,7 @@
 // A private X server (Xvfb) with a window manager (openbox), and the few
 // things a person does on it: find a window, click, type, press a key,
-// take a screenshot. The commands are Xvfb, openbox, xdotool, xwininfo,
-// xwd and convert.
+// take a screenshot. The commands are Xvfb, openbox, xdotool, xwininfo and
+// ImageMagick's import.
 #pragma once
 
 #include <QImage>
