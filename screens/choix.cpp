@@ -26,6 +26,7 @@ const QString titres[3] = {QStringLiteral("Aides & généralités"), QStringLite
 
 Choix::Choix() : Window(QStringLiteral("Le Tarot Oraculaire de Melvane."), true)
 {
+    resize(zone(0, 0, 11910, 8430).size());
     groupe = new QButtonGroup(this);
     const int haut[3] = {2520, 3000, 3480};
     for (int i = 0; i < 3; ++i) {

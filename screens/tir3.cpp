@@ -15,6 +15,7 @@ namespace Main
 
 Tir3::Tir3() : Window(QStringLiteral("Résultat"), false)
 {
+    resize(zone(0, 0, 11340, 8625).size());
     Command1 = new RedButton(this, QStringLiteral("OK"), QFont());
     Command1->setGeometry(zone(240, 6960, 615, 495));
     connect(Command1, &QPushButton::clicked, this, &Tir3::Command1_Click);

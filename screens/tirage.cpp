@@ -22,6 +22,7 @@ namespace Main
 
 Tirage::Tirage() : Window(QStringLiteral("Le Tarot Oraculaire de Melvane, choix des lames."), true)
 {
+    resize(zone(0, 0, 11715, 8760).size());
     const QFont gras = police(9.75, true);
     Command3 = new RedButton(this, QStringLiteral("Manuel"), gras);
     Command3->setGeometry(zone(1920, 6840, 855, 375));

@@ -16,7 +16,10 @@ class Window : public QWidget
 public:
     Window(const QString &titre, bool fermable);
 
-    // Shows the window maximized; it keeps its controls as they were.
+    // Shows the window maximized; it keeps its controls as they were. Each
+    // window is first given its design size, which holds all its controls,
+    // for a window manager that will not maximize a window without a
+    // maximize box.
     void montre();
 
 protected:
