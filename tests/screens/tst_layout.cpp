@@ -9,7 +9,6 @@
 #include "windows.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -19,13 +18,6 @@ using namespace Main;
 
 namespace
 {
-
-// The pictures that the program holds; the checks of their sizes wait for
-// them when a build lacks them.
-bool images()
-{
-    return QFile::exists(QStringLiteral(":/dos.jpg"));
-}
 
 QRect tw(int x, int y, int w, int h)
 {
@@ -170,8 +162,7 @@ void TestLayout::windows()
     QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
     QCOMPARE(bool(f & Qt::WindowCloseButtonHint), fermable);
     QCOMPARE(bool(f & Qt::WindowSystemMenuHint), fermable);
-    if (images())
-        QVERIFY(!w->windowIcon().isNull());
+    QVERIFY(!w->windowIcon().isNull());
     QCOMPARE(w->grab().toImage().pixelColor(w->width() - 2, w->height() - 2), QColor(Qt::black));
 }
 
@@ -220,10 +211,8 @@ void TestLayout::choix()
     QVERIFY(!c.Image1->etire());
     QCOMPARE(c.Image1->frameWidth(), 2);
     QCOMPARE(c.Image1->size(), c.Image1->pixmap().size() + QSize(4, 4));
-    if (images()) {
-        QCOMPARE(c.Image1->geometry(), tw(480, 600, 4155, 7095));
-        QCOMPARE(c.Image2->pixmap().size(), QSize(394, 390));
-    }
+    QCOMPARE(c.Image1->geometry(), tw(480, 600, 4155, 7095));
+    QCOMPARE(c.Image2->pixmap().size(), QSize(394, 390));
 
     for (QLabel *l : {c.Label1, c.Label2}) {
         QVERIFY(!l->autoFillBackground());
@@ -420,8 +409,7 @@ void TestLayout::tir3()
     const int gauche[4] = {0, 1043, 4283, 7523};
     for (int k = 1; k <= 3; ++k) {
         QCOMPARE(r.Image[k]->pos(), tw(gauche[k], 480, 0, 0).topLeft());
-        if (images())
-            QCOMPARE(r.Image[k]->size(), tw(0, 0, 2775, 5250).size());
+        QCOMPARE(r.Image[k]->size(), tw(0, 0, 2775, 5250).size());
         QCOMPARE(r.Image[k]->pixmap().cacheKey(), Main::tirage().Image[1]->pixmap().cacheKey());
         QVERIFY(!r.Image[k]->etire());
         QCOMPARE(r.Image[k]->frameWidth(), 0);
