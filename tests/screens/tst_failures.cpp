@@ -1,9 +1,11 @@
 // How the program ends: "Fin" and the close boxes write the deck file and
-// end with status 0; a file that cannot be read or a card picture that
-// cannot be loaded ends it with a message and status 1, the deck file as it
-// was. Each case runs the program in a child process.
+// end with status 0; a file that cannot be read, a card picture that cannot
+// be loaded or a display that cannot be opened ends it with a message and
+// status 1, the deck file as it was. Each case runs the program in a child
+// process.
 #include "fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -49,6 +51,8 @@ private slots:
     void endings();
     void failures_data();
     void failures();
+    void noDisplay_data();
+    void noDisplay();
 };
 
 void TestFailures::endings_data()
@@ -131,6 +135,57 @@ void TestFailures::failures()
     QVERIFY(f.erreurs.contains(texte + u'\n'));
     QCOMPARE(sortie[1], "visibles:" + visibles);
     QCOMPARE(contenu(a.chemin("zocards.txt")), avant);
+}
+
+void TestFailures::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=value, set in a session that has no display
+    QTest::addColumn<QString>("message");
+    // A display number with no server behind it.
+    int n = 4200;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        ++n;
+    const QString absent = QStringLiteral(":%1").arg(n);
+    const QString aucun = QStringLiteral("Impossible d’ouvrir un affichage graphique : aucun n’est "
+                                         "désigné (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)");
+    QTest::newRow("no display named") << QStringList() << aucun;
+    QTest::newRow("a display with no server")
+        << QStringList{"DISPLAY=" + absent}
+        << QStringLiteral("Impossible d’ouvrir l’affichage graphique « %1 »").arg(absent);
+    QTest::newRow("a Wayland display with no server")
+        << QStringList{"WAYLAND_DISPLAY=melvane-absent"}
+        << QStringLiteral("Impossible d’ouvrir l’affichage graphique « melvane-absent »");
+    QTest::newRow("a platform plugin that does not exist")
+        << QStringList{"QT_QPA_PLATFORM=melvane-absent"} << aucun;
+}
+
+// The program itself, started from a text console: no crash, one line of
+// its own after Qt's, and no file touched.
+void TestFailures::noDisplay()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, message);
+    Fixture::Atelier a;
+    a.jeu22();
+    const QByteArray avant = contenu(a.chemin("zocards.txt"));
+    QProcess p;
+    p.setWorkingDirectory(a.chemin("."));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(v));
+    for (const QString &v : variables)
+        env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(MELVANE), {});
+    QVERIFY(p.waitForFinished(60000));
+    const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(erreurs.endsWith(message + u'\n'), qPrintable(erreurs));
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    QCOMPARE(contenu(a.chemin("zocards.txt")), avant);
+    QCOMPARE(QDir(a.chemin(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"zocards.txt"});
 }
 
 QTEST_MAIN(TestFailures)
