@@ -89,6 +89,7 @@ void TestFailures::failures_data()
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("visibles");
+    QTest::addColumn<QString>("zo02"); // what zo02.jpg is (Atelier::special), empty: nothing
     QByteArray deck;
     for (int n = 1; n <= 22; ++n)
         deck += "zo" + QByteArray::number(n).rightJustified(2, '0') + "\r\n";
@@ -96,19 +97,43 @@ void TestFailures::failures_data()
     abime.replace(0, 4, QByteArray("\x00\x00\xc0\x7f", 4)); // a key that is not a number
     QTest::newRow("no deck file") << QByteArray("-") << QByteArray() << "fin"
                                   << "zocards.txt"
-                                  << "";
+                                  << "" << QString();
     // One card in the deck, and its picture: of any three cards drawn, at
     // least two are empty codes, whatever the shuffle.
     QTest::newRow("empty code of a short deck file")
         << QByteArray("zo01\r\n") << QByteArray() << "cartes 1 2 4"
         << "/.jpg"
-        << "Résultat";
+        << "Résultat" << QString();
     QTest::newRow("deck code with no picture") << deck << QByteArray() << "cartes 1 2 3"
                                                << "/zo"
-                                               << "Résultat";
+                                               << "Résultat" << QString();
     QTest::newRow("damaged store") << deck << abime << "aide"
                                    << "zo.dir"
-                                   << "Le Tarot Oraculaire de Melvane.";
+                                   << "Le Tarot Oraculaire de Melvane." << QString();
+    // Card pictures that are not picture files end the draw at once.
+    const QByteArray zo02 = QByteArray("zo02\r\n").repeated(22);
+    const QString ordinaire = "zo02.jpg » : ce n’est pas un fichier ordinaire";
+    QTest::newRow("picture a FIFO")
+        << zo02 << QByteArray() << "cartes 1 2 3" << ordinaire << "Résultat"
+        << "fifo";
+    QTest::newRow("picture a FIFO, drawn by Auto")
+        << zo02 << QByteArray() << "auto" << ordinaire << "Résultat"
+        << "fifo";
+    QTest::newRow("picture a link to /dev/zero")
+        << zo02 << QByteArray() << "cartes 1 2 3" << ordinaire << "Résultat"
+        << "zero";
+    QTest::newRow("picture a socket")
+        << zo02 << QByteArray() << "cartes 1 2 3" << ordinaire << "Résultat"
+        << "socket";
+    QTest::newRow("picture a folder") << zo02 << QByteArray() << "cartes 1 2 3"
+                                      << "zo02.jpg » : c’est un dossier"
+                                      << "Résultat"
+                                      << "dossier";
+    QTest::newRow("picture a dangling link")
+        << zo02 << QByteArray() << "cartes 1 2 3"
+        << "zo02.jpg » : le fichier ou son dossier n’existe pas"
+        << "Résultat"
+        << "lienmort";
 }
 
 void TestFailures::failures()
@@ -118,12 +143,15 @@ void TestFailures::failures()
     QFETCH(QString, scenario);
     QFETCH(QString, message);
     QFETCH(QString, visibles);
+    QFETCH(QString, zo02);
     Fixture::Atelier a;
     if (deck != "-")
         a.ecrit("zocards.txt", deck);
     if (!store.isEmpty())
         a.ecrit("zo.dir", store);
     a.image(QStringLiteral("zo01.jpg"), {185, 350}, Qt::red);
+    if (!zo02.isEmpty())
+        a.special(QStringLiteral("zo02.jpg"), zo02);
     const QByteArray avant = contenu(a.chemin("zocards.txt"));
     const Fin f = lance(a.chemin("."), scenario);
     QCOMPARE(f.statut, 1);
