@@ -60,10 +60,18 @@ void ecrjeu()
 {
     // The new deck goes to a temporary file that replaces the old one only
     // once it is whole on disk: a full disk or a crash mid-way leaves the
-    // former deck file as it was.
+    // former deck file as it was. Where no file may be made beside it (a
+    // folder closed to the user that holds a file open to him), the file is
+    // written in place, as a plain writer would: a failure mid-way then
+    // leaves it partly written.
     QSaveFile f(QString::fromLatin1(fichierjeu));
+    f.setDirectWriteFallback(true);
     const auto echec = [&f](const QString &cause) {
+        // commit() after cancelWriting() drops the temporary file; in place
+        // it only closes the file, where QSaveFile's destructor would try
+        // to delete it.
         f.cancelWriting();
+        f.commit();
         nfic = -1;
         throw Echec(
             QStringLiteral("Impossible d’écrire le fichier du jeu « %1 » : %2").arg(nom(), cause));
@@ -78,7 +86,8 @@ void ecrjeu()
             echec(raison(f, errno));
     }
     // QSaveFile::commit() puts the file in place even when its last flush
-    // failed (a full disk, a size limit), so flush and check first.
+    // failed (a full disk, a size limit), and in place it reports no failed
+    // write at all; so flush and check first.
     if (!f.flush())
         echec(raison(f, errno));
     if (!f.commit())

@@ -25,6 +25,8 @@ void lecjeu();
 // Replaces the deck file by slots 0 to 21 of `jeu`, one CR LF line each, an
 // empty slot as an empty line. The file is replaced whole or not at all: when
 // any step fails the former file is left as it was, and Echec is thrown.
+// Where its folder takes no new file, the file is rewritten in place, and a
+// failure mid-way (Echec all the same) leaves it partly written.
 void ecrjeu();
 
 } // namespace Main

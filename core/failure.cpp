@@ -35,6 +35,8 @@ QString raison(const QFileDevice &f, int err)
         return QStringLiteral("trop de fichiers ouverts");
     case ENAMETOOLONG:
         return QStringLiteral("nom de fichier trop long");
+    case ELOOP:
+        return QStringLiteral("trop de liens symboliques en chaîne");
     default:
         break;
     }

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QScopeGuard>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Main
 {
@@ -22,12 +26,34 @@ QImage lit(const QString &nom, QString &raison)
         raison = QStringLiteral("ce nom ne désigne pas un fichier du dossier de travail");
         return {};
     }
+    const QString nonordinaire = QStringLiteral("ce n’est pas un fichier ordinaire");
+    // Only a regular file is read. Opening a FIFO waits for a writer and a
+    // device can feed the reader for ever, so the open does not wait, and
+    // the kind of file is looked at on what was opened, not on the name,
+    // which could be replaced in between.
+    errno = 0;
+    const int fd =
+        ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // A socket cannot be opened at all.
+        raison = errno == ENXIO ? nonordinaire : Main::raison(QFile(nom), errno);
+        return {};
+    }
+    const auto ferme = qScopeGuard([fd] { ::close(fd); });
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0) {
+        raison = Main::raison(QFile(nom), errno);
+        return {};
+    }
+    if (!S_ISREG(etat.st_mode)) {
+        raison = S_ISDIR(etat.st_mode) ? QStringLiteral("c’est un dossier") : nonordinaire;
+        return {};
+    }
     // The reader is given the opened file rather than the name, so that it
     // does not go looking for the name with other endings.
     QFile f(nom);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        raison = Main::raison(f, errno);
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        raison = f.errorString();
         return {};
     }
     QImageReader lecteur(&f);

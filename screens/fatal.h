@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace Main
 {
@@ -9,5 +10,14 @@ namespace Main
 // into a message box, then the process exits with status 1. Nothing is
 // written on the way out, the deck file least of all.
 [[noreturn]] void fatal(const QString &message);
+
+// Watches the making of the application object: call it with true just
+// before and with false just after. Qt ends a process whose windowing
+// platform cannot start (no display, a display with no server behind it, a
+// platform plugin that does not load) with a fatal message, which aborts;
+// while watched, such a message ends the program instead with a line of its
+// own on standard error and status 1. Qt's other messages go where they went
+// before.
+void demarrage(bool surveille);
 
 } // namespace Main

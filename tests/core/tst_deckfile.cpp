@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Main;
 
@@ -36,6 +38,15 @@ QByteArray fichier22()
 {
     QByteArray b;
     for (int i = 1; i <= 22; ++i)
+        b += code(i) + "\r\n";
+    return b;
+}
+
+// The deck that the writer run by writeAsAnOrdinaryUser() writes.
+QByteArray fichier22aLenvers()
+{
+    QByteArray b;
+    for (int i = 22; i >= 1; --i)
         b += code(i) + "\r\n";
     return b;
 }
@@ -192,6 +203,97 @@ private slots:
         }
         QVERIFY(QFileInfo("zocards.txt").isDir());
         QDir().rmdir("zocards.txt");
+    }
+
+    // The writer as an ordinary user, in a folder that takes new files or
+    // not. Root is not stopped by file modes, so under root the writer runs
+    // in a child process as the user "nobody" (uid 65534).
+    void writeAsAnOrdinaryUser_data()
+    {
+        QTest::addColumn<bool>("dossierOuvert"); // may new files be made in the folder
+        QTest::addColumn<QString>("fichier");    // the former file: "rw", "r" or "" (none)
+        QTest::addColumn<int>("limite");         // bytes a file may hold, 0: no limit
+        QTest::addColumn<QByteArray>("apres");   // the file afterwards
+        QTest::addColumn<QString>("cause");      // empty: written
+        const QByteArray ancien = "ancien contenu plus long que le nouveau\r\n" + fichier22();
+        const QByteArray nouveau = fichier22aLenvers();
+        QTest::newRow("open folder: replaced") << true << "rw" << 0 << nouveau << QString();
+        QTest::newRow("open folder, new file") << true << "" << 0 << nouveau << QString();
+        QTest::newRow("closed folder: written in place")
+            << false << "rw" << 0 << nouveau << QString();
+        QTest::newRow("open folder, read-only file")
+            << true << "r" << 0 << ancien << "accès refusé";
+        QTest::newRow("closed folder, read-only file")
+            << false << "r" << 0 << ancien << "accès refusé";
+        QTest::newRow("closed folder, no file")
+            << false << "" << 0 << QByteArray("<absent>") << "accès refusé";
+        QTest::newRow("open folder, disk full mid-write: former file kept")
+            << true << "rw" << 60 << ancien << "le fichier dépasse la taille permise";
+        QTest::newRow("closed folder, disk full mid-write: partly written in place")
+            << false << "rw" << 60 << nouveau.left(60) << "le fichier dépasse la taille permise";
+    }
+
+    void writeAsAnOrdinaryUser()
+    {
+        QFETCH(bool, dossierOuvert);
+        QFETCH(QString, fichier);
+        QFETCH(int, limite);
+        QFETCH(QByteArray, apres);
+        QFETCH(QString, cause);
+        QStringList commande;
+        if (geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable("setpriv");
+            if (setpriv.isEmpty())
+                QSKIP("running as root without setpriv: no ordinary user to write as");
+            commande << setpriv << "--reuid=65534"
+                     << "--regid=65534"
+                     << "--clear-groups";
+        }
+        const auto lecture = QFile::ReadOwner | QFile::ReadOther;
+        const auto ecriture = QFile::WriteOwner | QFile::WriteOther;
+        const auto passage = QFile::ExeOwner | QFile::ExeOther;
+        // Everything in a folder that the ordinary user may go through, the
+        // writer included: the build tree may lie where he may not.
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(QFile::setPermissions(base.path(), lecture | passage | QFile::WriteOwner));
+        const QString ecrivain = base.filePath("ecrivain");
+        QVERIFY(QFile::copy(ECRIVAIN, ecrivain));
+        const QString dossier = base.filePath("dossier");
+        QVERIFY(QDir().mkdir(dossier));
+        const QString nom = dossier + "/zocards.txt";
+        const QByteArray ancien = "ancien contenu plus long que le nouveau\r\n" + fichier22();
+        if (!fichier.isEmpty()) {
+            QVERIFY(ecrire(nom, ancien));
+            QVERIFY(QFile::setPermissions(nom, fichier == "rw" ? lecture | ecriture : lecture));
+        }
+        QVERIFY(QFile::setPermissions(dossier, dossierOuvert ? lecture | ecriture | passage
+                                                             : lecture | passage));
+        auto rouvre =
+            qScopeGuard([&] { QFile::setPermissions(dossier, lecture | ecriture | passage); });
+
+        QProcess p;
+        p.setWorkingDirectory(dossier);
+        commande << ecrivain;
+        if (limite)
+            commande << QString::number(limite);
+        p.start(commande.takeFirst(), commande);
+        QVERIFY(p.waitForFinished(60000));
+        const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        if (cause.isEmpty()) {
+            QCOMPARE(erreurs, QString());
+            QCOMPARE(p.exitCode(), 0);
+        } else {
+            QCOMPARE(p.exitCode(), 1);
+            QCOMPARE(erreurs, QStringLiteral("Impossible d’écrire le fichier du jeu « %1 » : %2\n")
+                                  .arg(nom, cause));
+        }
+        QCOMPARE(lire(nom), apres);
+        // No temporary file left behind.
+        QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 fichier.isEmpty() && !cause.isEmpty() ? QStringList()
+                                                       : QStringList{"zocards.txt"});
     }
 
     // A disk that fills up mid-write: the size limit of the process makes

@@ -48,6 +48,9 @@ int main(int argc, char *argv[])
             tirage().close();
         } else if (scenario == QLatin1String("aide")) {
             choix().Option1[0]->click();
+        } else if (scenario == QLatin1String("auto")) {
+            choix().Option1[1]->click();
+            tirage().Command2->click();
         } else if (scenario.startsWith(QLatin1String("cartes"))) {
             // "cartes 1 2 3": the card images clicked, in that order.
             choix().Option1[1]->click();

@@ -7,6 +7,11 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace Fixture
 {
 
@@ -41,6 +46,36 @@ void Atelier::images22() const
 {
     for (int n = 1; n <= 22; ++n)
         image(QStringLiteral("zo%1.jpg").arg(n, 2, 10, QLatin1Char('0')), {185, 350}, couleur(n));
+}
+
+void Atelier::special(const QString &nom, const QString &sorte) const
+{
+    const QString c = chemin(nom);
+    const QByteArray octets = QFile::encodeName(c);
+    QFile::remove(c);
+    if (sorte == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(octets.constData(), 0644), 0);
+    } else if (sorte == QLatin1String("dossier")) {
+        QVERIFY(QDir().mkdir(c));
+    } else if (sorte == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), c));
+    } else if (sorte == QLatin1String("lien")) {
+        QVERIFY(QFile::link(QStringLiteral("zo01.jpg"), c));
+    } else if (sorte == QLatin1String("lienmort")) {
+        QVERIFY(QFile::link(QStringLiteral("rien.jpg"), c));
+    } else if (sorte == QLatin1String("socket")) {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        QVERIFY(size_t(octets.size()) < sizeof adresse.sun_path);
+        std::copy(octets.begin(), octets.end(), adresse.sun_path);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(s >= 0);
+        const int lie = ::bind(s, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse);
+        ::close(s);
+        QCOMPARE(lie, 0);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown kind of file: ") + sorte));
+    }
 }
 
 namespace

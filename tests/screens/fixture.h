@@ -42,6 +42,12 @@ public:
     // A card picture for each of zo01 to zo22, card n in a colour of its own.
     void images22() const;
 
+    // Puts in place of `nom` a file that is not a picture file: "fifo",
+    // "dossier" (a folder), "zero" (a link to the endless device /dev/zero),
+    // "socket", "lien" (a link to the picture zo01.jpg), "lienmort" (a link
+    // to nothing).
+    void special(const QString &nom, const QString &sorte) const;
+
 private:
     QString ancien_;
     QTemporaryDir dir_;

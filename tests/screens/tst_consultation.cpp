@@ -362,17 +362,27 @@ void TestConsultation::manuel_data()
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QByteArray>("code"); // empty: no card, asked again
     QTest::addColumn<bool>("avecdossier");
-    QTest::newRow("5") << "5" << QByteArray("zo05") << false;
-    QTest::newRow("9") << "9" << QByteArray("zo09") << false;
-    QTest::newRow("10") << "10" << QByteArray("zo10") << false;
-    QTest::newRow("22") << "22" << QByteArray("zo22") << false;
-    QTest::newRow("05 without zo005.jpg") << "05" << QByteArray() << false;
-    QTest::newRow("05 with zo005.jpg") << "05" << QByteArray("zo005") << true;
-    QTest::newRow("23") << "23" << QByteArray() << false;
-    QTest::newRow("confirmed empty") << "" << QByteArray() << false;
-    QTest::newRow("abc") << "abc" << QByteArray() << false;
-    QTest::newRow("a blank, then 7") << " 7" << QByteArray() << false;
-    QTest::newRow("a path to a picture") << "10/../zo05" << QByteArray() << true;
+    QTest::addColumn<QString>("zo05"); // what zo05.jpg is (Atelier::special), empty: a picture
+    QTest::newRow("5") << "5" << QByteArray("zo05") << false << QString();
+    QTest::newRow("9") << "9" << QByteArray("zo09") << false << QString();
+    QTest::newRow("10") << "10" << QByteArray("zo10") << false << QString();
+    QTest::newRow("22") << "22" << QByteArray("zo22") << false << QString();
+    QTest::newRow("05 without zo005.jpg") << "05" << QByteArray() << false << QString();
+    QTest::newRow("05 with zo005.jpg") << "05" << QByteArray("zo005") << true << QString();
+    QTest::newRow("23") << "23" << QByteArray() << false << QString();
+    QTest::newRow("confirmed empty") << "" << QByteArray() << false << QString();
+    QTest::newRow("abc") << "abc" << QByteArray() << false << QString();
+    QTest::newRow("a blank, then 7") << " 7" << QByteArray() << false << QString();
+    QTest::newRow("a path to a picture") << "10/../zo05" << QByteArray() << true << QString();
+    // Only a regular file is a picture, and none of the others holds the
+    // program up.
+    QTest::newRow("5, zo05.jpg a FIFO") << "5" << QByteArray() << false << "fifo";
+    QTest::newRow("5, zo05.jpg a folder") << "5" << QByteArray() << false << "dossier";
+    QTest::newRow("5, zo05.jpg a link to /dev/zero") << "5" << QByteArray() << false << "zero";
+    QTest::newRow("5, zo05.jpg a socket") << "5" << QByteArray() << false << "socket";
+    QTest::newRow("5, zo05.jpg a dangling link") << "5" << QByteArray() << false << "lienmort";
+    QTest::newRow("5, zo05.jpg a link to a picture")
+        << "5" << QByteArray("zo05") << false << "lien";
 }
 
 void TestConsultation::manuel()
@@ -380,10 +390,13 @@ void TestConsultation::manuel()
     QFETCH(QString, reponse);
     QFETCH(QByteArray, code);
     QFETCH(bool, avecdossier);
+    QFETCH(QString, zo05);
     if (avecdossier) {
         atelier->image(QStringLiteral("zo005.jpg"));
         QVERIFY(QDir().mkdir(QStringLiteral("zo10")));
     }
+    if (!zo05.isEmpty())
+        atelier->special(QStringLiteral("zo05.jpg"), zo05);
     demarreTable();
     Tirage &t = tirage();
     const auto vues = Fixture::repond([&] { clique(t, t.Command3); }, {reponse, "1", "2", "3"});
