@@ -4,11 +4,17 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 
 namespace Main
 {
 
-QString raison(const QFileDevice &f, int err)
+namespace
+{
+
+// The French cause of `err` for the file `fichier`, or an empty text when
+// the program has no words of its own for it.
+QString cause(const QString &fichier, int err)
 {
     switch (err) {
     case ENOENT:
@@ -41,9 +47,23 @@ QString raison(const QFileDevice &f, int err)
         break;
     }
     // Qt refuses to open a folder itself, without an error number.
-    if (QFileInfo(f.fileName()).isDir())
+    if (QFileInfo(fichier).isDir())
         return QStringLiteral("c’est un dossier");
-    return f.errorString();
+    return {};
+}
+
+} // namespace
+
+QString raison(const QFileDevice &f, int err)
+{
+    const QString r = cause(f.fileName(), err);
+    return r.isEmpty() ? f.errorString() : r;
+}
+
+QString raison(const QString &fichier, int err)
+{
+    const QString r = cause(fichier, err);
+    return r.isEmpty() ? QString::fromLocal8Bit(std::strerror(err)) : r;
 }
 
 } // namespace Main

@@ -24,5 +24,7 @@ private:
 // failing call left (pass errno right after it), else from what the file's
 // name points at, else in the system's own words.
 QString raison(const QFileDevice &f, int err);
+// The same for a failed system call on the file named `fichier`.
+QString raison(const QString &fichier, int err);
 
 } // namespace Main

@@ -6,11 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Main
 {
@@ -20,15 +25,9 @@ namespace
 
 int lus = 0;
 
-QString nom(const QFile &f)
+QString chemin(const QString &fichier)
 {
-    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(f.fileName()));
-}
-
-[[noreturn]] void abime(const QFile &f, const QString &cause)
-{
-    throw Echec(QStringLiteral("Le fichier des significations « %1 » est endommagé : %2")
-                    .arg(nom(f), cause));
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(fichier));
 }
 
 float flottant(const char *p)
@@ -39,37 +38,131 @@ float flottant(const char *p)
     return v;
 }
 
-// Record n of the store, counted from 1; n lies within 1 to N.
-Fiche lire(QFile &f, qint64 n)
+// A key or line number as a message shows it: whole numbers in full.
+QString ecrit(float v)
+{
+    if (v == std::trunc(v) && std::fabs(v) < 1e15f)
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 7).replace(u'.', u',');
+}
+
+// The record where the key of a record at `n` that carries line `rang`
+// begins. A line number that is not whole is rounded.
+double debut(qint64 n, float rang)
+{
+    return std::round(double(n) - double(rang) + 1);
+}
+
+// The store, open for one lookup: a single descriptor read with pread, so
+// that a lookup costs one system call per record read, plus three.
+class Magasin
+{
+public:
+    explicit Magasin(const QString &fichier);
+    ~Magasin() { ::close(fd_); }
+    Magasin(const Magasin &) = delete;
+    Magasin &operator=(const Magasin &) = delete;
+
+    qint64 fiches() const { return fiches_; }
+
+    // Record n, counted from 1; n lies within 1 to fiches().
+    Fiche lire(qint64 n) const;
+
+    // A record of the key, at `n`, must carry the line number that its place
+    // after the key's first record `premier` calls for.
+    void verifie(qint64 n, const Fiche &fiche, double premier) const;
+
+    [[noreturn]] void abime(const QString &cause) const;
+
+private:
+    QString fichier_;
+    int fd_ = -1;
+    qint64 fiches_ = 0;
+};
+
+Magasin::Magasin(const QString &fichier) : fichier_(fichier)
+{
+    // A missing store is created empty, with the mode Qt would give it, and
+    // then holds no key.
+    const QByteArray nom = QFile::encodeName(fichier);
+    fd_ = ::open(nom.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        const int err = errno;
+        throw Echec(
+            (QFileInfo::exists(fichier)
+                 ? QStringLiteral("Impossible d’ouvrir le fichier des significations « %1 » : %2")
+                 : QStringLiteral("Impossible de créer le fichier des significations « %1 » : %2"))
+                .arg(chemin(fichier), raison(fichier, err)));
+    }
+    struct stat etat;
+    if (::fstat(fd_, &etat) != 0) {
+        const int err = errno;
+        ::close(fd_);
+        throw Echec(QStringLiteral("Impossible d’ouvrir le fichier des significations « %1 » : %2")
+                        .arg(chemin(fichier), raison(fichier, err)));
+    }
+    fiches_ = etat.st_size / taillefiche;
+}
+
+Fiche Magasin::lire(qint64 n) const
 {
     char octets[taillefiche];
     ++lus;
-    errno = 0;
-    if (!f.seek((n - 1) * taillefiche) || f.read(octets, taillefiche) != taillefiche)
-        throw Echec(
-            QStringLiteral("Impossible de lire la fiche %1 du fichier des significations "
-                           "« %2 » : %3")
-                .arg(n)
-                .arg(nom(f), errno ? raison(f, errno) : QStringLiteral("le fichier a raccourci")));
+    ssize_t lu;
+    do
+        lu = ::pread(fd_, octets, taillefiche, (n - 1) * taillefiche);
+    while (lu < 0 && errno == EINTR);
+    if (lu != taillefiche)
+        throw Echec(QStringLiteral("Impossible de lire la fiche %1 du fichier des significations "
+                                   "« %2 » : %3")
+                        .arg(n)
+                        .arg(chemin(fichier_), lu < 0 ? raison(fichier_, errno)
+                                                      : QStringLiteral("le fichier a raccourci")));
     Fiche fiche;
     fiche.cle = flottant(octets);
     fiche.rang = flottant(octets + 4);
-    fiche.phrase = QByteArray(octets + 8, taillephrase);
+    std::memcpy(fiche.phrase, octets + 8, taillephrase);
     // A key or line number that is not a number would keep the bisection
     // from ever ending.
-    if (!std::isfinite(fiche.cle) || !std::isfinite(fiche.rang))
-        abime(f, QStringLiteral("la fiche %1 ne porte pas de clé valide").arg(n));
+    if (!std::isfinite(fiche.cle))
+        abime(QStringLiteral("la fiche %1 ne porte pas de clé valide").arg(n));
+    if (!std::isfinite(fiche.rang))
+        abime(QStringLiteral("la fiche %1 (clé %2) ne porte pas de numéro de ligne valide")
+                  .arg(n)
+                  .arg(ecrit(fiche.cle)));
     return fiche;
 }
 
-QByteArray sansespaces(const QByteArray &b)
+void Magasin::verifie(qint64 n, const Fiche &fiche, double premier) const
 {
-    qsizetype debut = 0, fin = b.size();
-    while (debut < fin && b[debut] == ' ')
+    // Lines are counted from 1. A line 0 or below would step forward past
+    // the record hit, and a store of zero bytes, every record key 0 line 0,
+    // would be gathered whole.
+    const bool dessous = fiche.rang < 1;
+    if (!dessous && debut(n, fiche.rang) == premier)
+        return;
+    abime(QStringLiteral("la fiche %1 (clé %2) porte le numéro de ligne %3%4")
+              .arg(n)
+              .arg(ecrit(fiche.cle), ecrit(fiche.rang),
+                   dessous ? QStringLiteral(", inférieur à 1")
+                           : QStringLiteral(" au lieu de %1").arg(n - qint64(premier) + 1)));
+}
+
+void Magasin::abime(const QString &cause) const
+{
+    throw Echec(QStringLiteral("Le fichier des significations « %1 » est endommagé : %2")
+                    .arg(chemin(fichier_), cause));
+}
+
+// Appends a record's line without the spaces at both ends, then one space.
+void ajoute(QByteArray &lignes, const char *phrase)
+{
+    const char *debut = phrase, *fin = phrase + taillephrase;
+    while (debut < fin && *debut == ' ')
         ++debut;
-    while (fin > debut && b[fin - 1] == ' ')
+    while (fin > debut && fin[-1] == ' ')
         --fin;
-    return b.mid(debut, fin - debut);
+    lignes.append(debut, fin - debut).append(' ');
 }
 
 } // namespace
@@ -87,58 +180,65 @@ void lecdir(const QString &fichier, const QString &cle, qint16 &trouve)
     qsizetype fin = fichier.size();
     while (fin > 0 && fichier.at(fin - 1) == u' ')
         --fin;
-    QFile f(fichier.left(fin));
-    // A missing store is created empty, and then holds no key.
-    if (!f.exists()) {
-        errno = 0;
-        if (!f.open(QIODevice::WriteOnly))
-            throw Echec(
-                QStringLiteral("Impossible de créer le fichier des significations « %1 » : %2")
-                    .arg(nom(f), raison(f, errno)));
-        f.close();
-    }
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Echec(QStringLiteral("Impossible d’ouvrir le fichier des significations « %1 » : %2")
-                        .arg(nom(f), raison(f, errno)));
+    const Magasin magasin(fichier.left(fin));
 
-    const qint64 n = f.size() / taillefiche;
+    const qint64 n = magasin.fiches();
     const double k = valnum(cle);
     qint64 lo = 1, hi = n, m = 0;
+    Fiche vue;
     while (lo <= hi) {
         m = (lo + hi) / 2;
-        const Fiche fiche = lire(f, m);
-        const double c = fiche.cle;
+        vue = magasin.lire(m);
+        const double c = vue.cle;
         if (c < k) {
             lo = m + 1;
         } else if (c > k) {
             hi = m - 1;
         } else {
             trouve = 1;
-            if (fiche.rang != 1) {
-                const double premier = std::round(double(m) - fiche.rang + 1);
-                if (premier < 1)
-                    abime(f, QStringLiteral("la ligne %1 de la clé %2 précède le début du fichier")
-                                 .arg(fiche.rang)
-                                 .arg(k));
-                m = premier > double(n) ? n + 1 : qint64(premier);
-            }
             break;
         }
     }
     if (!trouve)
         return;
 
-    texte.clear();
+    // Step back from the line hit to the key's first line.
+    const qint64 touchee = m;
+    const double premier = debut(m, vue.rang);
+    magasin.verifie(m, vue, premier);
+    if (premier < 1)
+        magasin.abime(QStringLiteral("la fiche %1 (clé %2) porte le numéro de ligne %3, qui "
+                                     "ferait commencer la clé avant le début du fichier")
+                          .arg(m)
+                          .arg(ecrit(vue.cle), ecrit(vue.rang)));
+
     // The gathering stops at the first record of another key, or after the
-    // last whole record of the store.
-    for (; m <= n; ++m) {
-        const Fiche fiche = lire(f, m);
-        if (fiche.cle != float(k))
+    // last whole record of the store. Each record of the key must carry the
+    // next line number, so a damaged store is caught at its first wrong
+    // record instead of being gathered whole.
+    QByteArray lignes;
+    float autre = 0; // the key of the record that ended the gathering
+    for (m = qint64(premier); m <= n; ++m) {
+        const Fiche fiche = magasin.lire(m);
+        if (fiche.cle != float(k)) {
+            autre = fiche.cle;
             break;
-        texte += deansi(sansespaces(fiche.phrase));
-        texte += u' ';
+        }
+        magasin.verifie(m, fiche, premier);
+        ajoute(lignes, fiche.phrase);
     }
+    // The line hit says that the key began at `premier`: a record of another
+    // key before it means that its line number is wrong.
+    if (m <= touchee)
+        magasin.abime(
+            QStringLiteral("la fiche %1 (clé %2) porte le numéro de ligne %3, mais la "
+                           "fiche %4, qui devrait en porter la ligne %5, est de la clé %6")
+                .arg(touchee)
+                .arg(ecrit(vue.cle), ecrit(vue.rang))
+                .arg(m)
+                .arg(m - qint64(premier) + 1)
+                .arg(ecrit(autre)));
+    texte = deansi(lignes);
 }
 
 } // namespace Main

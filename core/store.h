@@ -25,7 +25,7 @@ inline const char fichiersens[] = "zo.dir";
 struct Fiche {
     float cle = 0;
     float rang = 0;
-    QByteArray phrase; // 79 bytes as stored
+    char phrase[taillephrase] = {}; // as stored
 };
 
 // The text of the last key that a lookup found.
@@ -36,7 +36,8 @@ inline QString texte;
 // Sets `trouve` to 1 when the key is found, and then replaces `texte` by the
 // key's lines, each trimmed of spaces and followed by one space; sets it to 0
 // and leaves `texte` alone otherwise. A missing store is created empty.
-// Throws Echec when the store cannot be opened or read, or is damaged.
+// Throws Echec when the store cannot be opened or read, or is damaged: a
+// record of the key whose line number is not the one its place calls for.
 void lecdir(const QString &fichier, const QString &cle, qint16 &trouve);
 
 // Records that the last call of lecdir read, for the measure of its cost.

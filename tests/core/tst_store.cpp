@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 using namespace Main;
 
 namespace
@@ -69,6 +71,10 @@ private slots:
         // Bisection on 5 records hits record 3, the third line of key 3.
         QTest::newRow("hit on the third line steps back two")
             << trois << "3" << 1 << "un deux trois ";
+        QTest::newRow("line numbers not whole are rounded")
+            << magasin(
+                   {{2, 1, "a"}, {3, 1, "un"}, {3, 2.2f, "deux"}, {3, 2.9f, "trois"}, {4, 1, "x"}})
+            << "3" << 1 << "un deux trois ";
 
         QTest::newRow("line of spaces gives one space")
             << magasin({{7, 1, "a"}, {7, 2, ""}, {7, 3, "b"}}) << "7" << 1 << "a  b ";
@@ -126,6 +132,14 @@ private slots:
         QFileInfo fi("zo.dir");
         QVERIFY(fi.isFile());
         QCOMPARE(fi.size(), 0);
+        // With the mode that any other new file gets.
+        QFile::remove("zo.dir");
+        const mode_t masque = ::umask(027);
+        lecdir("zo.dir", "0", t);
+        ::umask(masque);
+        struct stat etat;
+        QCOMPARE(::stat("zo.dir", &etat), 0);
+        QCOMPARE(etat.st_mode & 0777, mode_t(0640));
     }
 
     void trailingSpacesOfTheNameAreDropped()
@@ -142,44 +156,114 @@ private slots:
     {
         QTest::addColumn<QByteArray>("store");
         QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("cause");
         const float nan = std::numeric_limits<float>::quiet_NaN();
         const float inf = std::numeric_limits<float>::infinity();
         QTest::newRow("line number steps before record 1")
-            << magasin({{1, 3, "a"}, {2, 1, "b"}, {3, 1, "c"}}) << "1";
+            << magasin({{1, 3, "a"}, {2, 1, "b"}, {3, 1, "c"}}) << "1"
+            << "la fiche 1 (clé 1) porte le numéro de ligne 3, qui ferait commencer la clé "
+               "avant le début du fichier";
         QTest::newRow("key not a number")
-            << magasin({{1, 1, "a"}, {nan, 1, "b"}, {3, 1, "c"}}) << "3";
+            << magasin({{1, 1, "a"}, {nan, 1, "b"}, {3, 1, "c"}}) << "3"
+            << "la fiche 2 ne porte pas de clé valide";
         QTest::newRow("line number infinite")
-            << magasin({{1, 1, "a"}, {2, inf, "b"}, {3, 1, "c"}}) << "2";
+            << magasin({{1, 1, "a"}, {2, inf, "b"}, {3, 1, "c"}}) << "2"
+            << "la fiche 2 (clé 2) ne porte pas de numéro de ligne valide";
+        QTest::newRow("line number not a number")
+            << magasin({{1, 1, "a"}, {2, nan, "b"}, {3, 1, "c"}}) << "2"
+            << "la fiche 2 (clé 2) ne porte pas de numéro de ligne valide";
+        // A preallocated or wiped file: every record reads as key 0, line 0.
+        QTest::newRow("store of zero bytes")
+            << QByteArray(7 * 87, '\0') << "0"
+            << "la fiche 4 (clé 0) porte le numéro de ligne 0, inférieur à 1";
+        // Bisection hits record 3, line 1 of key 1; record 4 is gathered next.
+        QTest::newRow("line number below 1 met while gathering")
+            << magasin({{0, 1, "a"}, {0, 2, "b"}, {1, 1, "c"}, {1, 0, "d"}, {2, 1, "e"}}) << "1"
+            << "la fiche 4 (clé 1) porte le numéro de ligne 0, inférieur à 1";
+        QTest::newRow("line number steps past the end")
+            << magasin({{1, 1, "a"}, {2, -5, "b"}, {3, 1, "c"}}) << "2"
+            << "la fiche 2 (clé 2) porte le numéro de ligne -5, inférieur à 1";
+        QTest::newRow("every line numbered 1")
+            << magasin({{0, 1, "a"}, {0, 1, "b"}, {0, 1, "c"}, {0, 1, "d"}, {0, 1, "e"}}) << "0"
+            << "la fiche 4 (clé 0) porte le numéro de ligne 1 au lieu de 2";
+        QTest::newRow("line number out of place while gathering")
+            << magasin({{0, 1, "a"}, {3, 1, "b"}, {3, 2, "c"}, {3, 2.4f, "d"}, {4, 1, "e"}}) << "3"
+            << "la fiche 4 (clé 3) porte le numéro de ligne 2,4 au lieu de 3";
+        // Bisection hits record 3, which says that key 2 begins at record 1.
+        QTest::newRow("line number steps back into another key")
+            << magasin({{1, 1, "a"}, {1, 2, "b"}, {2, 3, "c"}, {3, 1, "d"}, {4, 1, "e"}}) << "2"
+            << "la fiche 3 (clé 2) porte le numéro de ligne 3, mais la fiche 1, qui devrait en "
+               "porter la ligne 1, est de la clé 1";
     }
 
     void damagedStore()
     {
         QFETCH(QByteArray, store);
         QFETCH(QString, cle);
+        QFETCH(QString, cause);
         QVERIFY(ecrire("zo.dir", store));
         qint16 t;
         try {
             lecdir("zo.dir", cle, t);
             QFAIL("a damaged store was read without complaint");
         } catch (const Echec &e) {
-            QVERIFY2(e.message().contains("zo.dir"), qPrintable(e.message()));
-            QVERIFY2(e.message().contains("endommagé"), qPrintable(e.message()));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Le fichier des significations « %1 » est endommagé : %2")
+                         .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath("zo.dir")),
+                              cause));
         }
         QCOMPARE(texte, QStringLiteral("AVANT"));
     }
 
+    // A large store of zero bytes is refused at the first record of key 0
+    // that the bisection hits, without gathering the rest.
+    void zeroStoreRefusedAtOnce()
+    {
+        {
+            QFile f("zo.dir");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(1'000'000 * 87));
+        }
+        qint16 t;
+        QVERIFY_THROWS_EXCEPTION(Echec, lecdir("zo.dir", "0", t));
+        QCOMPARE(lecdirlus(), 1);
+        QCOMPARE(texte, QStringLiteral("AVANT"));
+        QFile::remove("zo.dir");
+    }
+
+    void storeThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << "dossier"
+                                  << "Impossible d’ouvrir le fichier des significations « %1 » : "
+                                     "c’est un dossier";
+        QTest::newRow("missing folder") << "absent/zo.dir"
+                                        << "Impossible de créer le fichier des significations "
+                                           "« %1 » : le fichier ou son dossier n’existe pas";
+        QTest::newRow("a file in the path")
+            << "fichier/zo.dir"
+            << "Impossible de créer le fichier des significations « %1 » : un élément du chemin "
+               "n’est pas un dossier";
+    }
+
     void storeThatCannotBeOpened()
     {
-        QVERIFY(QDir().mkdir("zo.dir"));
+        QFETCH(QString, fichier);
+        QFETCH(QString, message);
+        QVERIFY(QDir().mkpath("dossier"));
+        QVERIFY(ecrire("fichier", "x"));
         qint16 t;
         try {
-            lecdir("zo.dir", "0", t);
-            QFAIL("a folder was read as a store");
+            lecdir(fichier, "0", t);
+            QFAIL("a store was read where none can be");
         } catch (const Echec &e) {
-            QVERIFY2(e.message().contains("zo.dir"), qPrintable(e.message()));
-            QVERIFY2(e.message().endsWith("c’est un dossier"), qPrintable(e.message()));
+            QCOMPARE(e.message(), message.arg(QDir::toNativeSeparators(
+                                      QDir::current().absoluteFilePath(fichier))));
         }
-        QDir().rmdir("zo.dir");
+        QVERIFY(!QFileInfo::exists("absent"));
+        QDir().rmdir("dossier");
+        QFile::remove("fichier");
     }
 
     void noDescriptorLeftOpen()
