@@ -83,9 +83,11 @@ private:
 Magasin::Magasin(const QString &fichier) : fichier_(fichier)
 {
     // A missing store is created empty, with the mode Qt would give it, and
-    // then holds no key.
+    // then holds no key. The open does not wait: a FIFO in place of the
+    // store would otherwise block until some other program writes to it;
+    // it has no length, so no record.
     const QByteArray nom = QFile::encodeName(fichier);
-    fd_ = ::open(nom.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    fd_ = ::open(nom.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) {
         const int err = errno;
         throw Echec(

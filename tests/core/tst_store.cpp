@@ -142,6 +142,16 @@ private slots:
         QCOMPARE(etat.st_mode & 0777, mode_t(0640));
     }
 
+    void fifoInPlaceOfTheStoreHoldsNothing()
+    {
+        QCOMPARE(::mkfifo("zo.dir", 0600), 0);
+        qint16 t = 1;
+        lecdir("zo.dir", "0", t);
+        QCOMPARE(t, qint16(0));
+        QCOMPARE(texte, QStringLiteral("AVANT"));
+        QFile::remove("zo.dir");
+    }
+
     void trailingSpacesOfTheNameAreDropped()
     {
         QVERIFY(ecrire("zo.dir", exemple()));
