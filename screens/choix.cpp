@@ -50,6 +50,7 @@ Choix::Choix() : Window(QStringLiteral("Le Tarot Oraculaire de Melvane."), true)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setTabChangesFocus(true);
 
     Label1 = new Caption(this,
                          QStringLiteral("Pour peu que votre coeur soit sincère et forte votre "

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -97,6 +98,19 @@ RedButton::RedButton(QWidget *parent, const QString &texte, const QFont &font)
                        " border: 2px outset rgb(255, 128, 128); }"
                        "QPushButton:pressed { border-style: inset; }"
                        "QPushButton:focus { outline: 1px dotted palette(button-text); }"));
+}
+
+// Qt's own answer to Enter, a button that is "default" when focused, would
+// mark the button as the window's default one; these windows have none.
+// A key held down presses the button once, as the space bar does.
+void RedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
 }
 
 namespace

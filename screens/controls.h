@@ -78,12 +78,15 @@ protected:
 };
 
 // A push button drawn with a flat red face and a caption in the system's
-// button-text colour.
+// button-text colour. Focused, it is pressed by the space bar or by Enter.
 class RedButton : public QPushButton
 {
     Q_OBJECT
 public:
     RedButton(QWidget *parent, const QString &texte, const QFont &font);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace Main

@@ -27,6 +27,7 @@ Tir3::Tir3() : Window(QStringLiteral("Résultat"), false)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setTabChangesFocus(true);
     QPalette pal = Text1->palette();
     pal.setColor(QPalette::Text, Qt::green);
     pal.setColor(QPalette::Base, Qt::black);

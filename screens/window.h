@@ -6,27 +6,35 @@ namespace Main
 {
 
 // What the three windows have in common: black, a caption, the program's
-// icon, a title bar with no minimize or maximize box, opened maximized.
-// `Choix` and `Tirage` carry a close box that ends the program as "Fin"
-// does, so that no way of leaving loses the shuffled deck; `Tir3` carries
-// none and ignores a close request.
+// icon, a title bar with no minimize or maximize box, opened maximized and
+// of fixed size. `Choix` and `Tirage` carry a close box that ends the
+// program as "Fin" does, so that no way of leaving loses the shuffled deck;
+// `Tir3` carries none and ignores a close request.
+//
+// Window managers will not maximize a window that cannot be resized, and
+// let the user restore and resize one that they have maximized. So each
+// window is sized and placed by the program to cover the work area of its
+// screen, frame included, with its minimum and maximum sizes both set to
+// that size. The controls keep their places from the top-left corner.
 class Window : public QWidget
 {
     Q_OBJECT
 public:
     Window(const QString &titre, bool fermable);
 
-    // Shows the window maximized; it keeps its controls as they were. Each
-    // window is first given its design size, which holds all its controls,
-    // for a window manager that will not maximize a window without a
-    // maximize box.
+    // Shows the window maximized, at the size that covers the work area of
+    // its screen; it keeps its controls as they were.
     void montre();
 
 protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Fixes the size and place that cover the work area.
+    void couvre();
+
     bool fermable_;
 };
 

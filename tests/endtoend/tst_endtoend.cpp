@@ -84,6 +84,60 @@ int verts(const QImage &ecran, QRect r)
     return n;
 }
 
+// Whether a part of the screen is the red face of a button.
+bool rouge(const QImage &ecran, QPoint p)
+{
+    const QColor c = ecran.pixelColor(p);
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+// What the window manager holds of a window: its client area on the
+// screen, its frame, its size hints and the actions it lets the user take.
+struct Fenetre {
+    QRect client;
+    QMargins cadre;
+    QSize minimum, maximum;
+    QString actions;
+};
+
+Fenetre fenetre(const XSession &x, quint64 id)
+{
+    const QString info = x.run("xwininfo", {"-id", QString::number(id)});
+    const auto nombre = [&info](const char *motif) {
+        return QRegularExpression(motif).match(info).captured(1).toInt();
+    };
+    Fenetre f;
+    f.client = QRect(nombre("Absolute upper-left X:\\s+(-?\\d+)"),
+                     nombre("Absolute upper-left Y:\\s+(-?\\d+)"), nombre("Width:\\s+(\\d+)"),
+                     nombre("Height:\\s+(\\d+)"));
+    const QString p = x.run("xprop", {"-id", QString::number(id), "_NET_FRAME_EXTENTS",
+                                      "WM_NORMAL_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
+    // Left, right, top, bottom.
+    const auto m =
+        QRegularExpression("_NET_FRAME_EXTENTS\\(CARDINAL\\) = (\\d+), (\\d+), (\\d+), (\\d+)")
+            .match(p);
+    f.cadre = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                       m.captured(4).toInt());
+    const auto taille = [&p](const QString &quoi) {
+        const auto t =
+            QRegularExpression("program specified " + quoi + " size: (\\d+) by (\\d+)").match(p);
+        return QSize(t.captured(1).toInt(), t.captured(2).toInt());
+    };
+    f.minimum = taille("minimum");
+    f.maximum = taille("maximum");
+    f.actions = QRegularExpression("_NET_WM_ALLOWED_ACTIONS\\(ATOM\\) = (.*)").match(p).captured(1);
+    return f;
+}
+
+// The work area of the screen, as the window manager gives it.
+QRect travail(const XSession &x)
+{
+    const auto m = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                       .match(x.run("xprop", {"-root", "_NET_WORKAREA"}));
+    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+            m.captured(4).toInt()};
+}
+
 QByteArray lire(const QString &nom)
 {
     QFile f(nom);
@@ -178,6 +232,53 @@ class TestEndToEnd : public QObject
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         QCOMPARE(b, a);
+    }
+
+    // A window of fixed size covers the work area, and the window manager
+    // offers neither to resize nor to maximize it; its maximize button, a
+    // double-click on its title bar, a task bar's maximize and restore, a
+    // resize by Alt and the right button, and a resize asked by a program
+    // leave it as it was, with its controls in place (`enPlace`).
+    void fixe(quint64 id, const QString &nom, const std::function<bool(const QImage &)> &enPlace)
+    {
+        const Fenetre f = fenetre(*x_, id);
+        QVERIFY2(!f.actions.isEmpty() && !f.actions.contains("_NET_WM_ACTION_RESIZE") &&
+                     !f.actions.contains("MAXIMIZE"),
+                 qPrintable(f.actions));
+        QCOMPARE(f.minimum, f.client.size());
+        QCOMPARE(f.maximum, f.client.size());
+        QCOMPARE(f.client + f.cadre, travail(*x_));
+        QVERIFY(enPlace(cliche(nom, enPlace)));
+
+        const auto pareille = [&] {
+            QThread::msleep(400);
+            const Fenetre g = fenetre(*x_, id);
+            return g.client == f.client && g.cadre == f.cadre;
+        };
+        const QRect cadre = f.client + f.cadre;
+        const int titre = cadre.top() + f.cadre.top() / 2;
+        // The maximize button, second from the right in openbox's title bar.
+        x_->click({cadre.right() - 27, titre});
+        QVERIFY(pareille());
+        x_->run("xdotool",
+                {"mousemove", "--sync", QString::number(cadre.center().x()), QString::number(titre),
+                 "click", "--repeat", "2", "--delay", "80", "1"});
+        QVERIFY(pareille());
+        x_->setState(id, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+        QVERIFY(pareille());
+        x_->setState(id, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+        QVERIFY(pareille());
+        // Dragged from a black part of the window, where a right click does
+        // nothing should it reach the program.
+        const QPoint de = f.client.bottomRight() - QPoint(150, 150);
+        x_->run("xdotool",
+                {"mousemove", "--sync", QString::number(de.x()), QString::number(de.y()), "keydown",
+                 "alt", "mousedown", "3", "mousemove", "--sync", QString::number(de.x() - 400),
+                 QString::number(de.y() - 300), "mouseup", "3", "keyup", "alt"});
+        QVERIFY(pareille());
+        x_->run("xdotool", {"windowsize", QString::number(id), "400", "300"});
+        QVERIFY(pareille());
+        QVERIFY(enPlace(cliche(nom + "-apres", enPlace)));
     }
 
     void attendreFin(int statut)
@@ -337,6 +438,43 @@ private slots:
         x_->key("alt+F4");
         attendreFin(0);
         verifierJeuEcrit();
+    }
+
+    void windowsCannotBeResized()
+    {
+        preparer(true);
+        demarrer();
+        const quint64 choix = x_->window(titreChoix);
+        QVERIFY(choix);
+        const QPoint o = x_->origin(choix);
+        const QImage image2(MELVANE_ASSETS "/droite.bmp");
+        fixe(choix, "fixe-menu", [&](const QImage &e) {
+            return ecart(e, pixels(o, droite), image2) < 20 && verts(e, pixels(o, fin)) > 20;
+        });
+
+        x_->click(centre(o, tirage));
+        const quint64 table = x_->window(titreTirage);
+        QVERIFY(table);
+        const QPoint t = x_->origin(table);
+        const QImage dos(MELVANE_ASSETS "/dos.jpg");
+        fixe(table, "fixe-table", [&](const QImage &e) {
+            return ecart(e, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20 &&
+                   rouge(e, pixels(t, retour).topLeft() + QPoint(5, 4));
+        });
+
+        for (int n : {1, 8, 20})
+            x_->click(carte(t, n));
+        const quint64 tir3 = x_->window(titreTir3);
+        QVERIFY(tir3);
+        const QPoint r = x_->origin(tir3);
+        fixe(tir3, "fixe-resultat", [&](const QImage &e) {
+            for (const Twips &p : places)
+                if (!reconnaitre(e, pixels(r, p)))
+                    return false;
+            return rouge(e, pixels(r, ok).topLeft() + QPoint(5, 4)) &&
+                   verts(e, pixels(r, lecture)) > 0;
+        });
+        QCOMPARE(programme_.state(), QProcess::Running);
     }
 
     void missingDeckFileEndsWithAMessage()

@@ -6,6 +6,11 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include <unistd.h>
 
 XSession::XSession()
@@ -125,4 +130,42 @@ QImage XSession::screenshot(const QString &savePath) const
     // picture (xwd -id shows it) and import shows it too.
     run("import", {"-window", "root", "png:" + savePath}, 20000);
     return QImage(savePath);
+}
+
+void XSession::setState(quint64 id, bool add, const QByteArray &state1,
+                        const QByteArray &state2) const
+{
+    xcb_connection_t *c = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    const auto atom = [c](const QByteArray &name) -> xcb_atom_t {
+        if (name.isEmpty())
+            return XCB_ATOM_NONE;
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, false, name.size(), name.constData()), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    // EWMH: to the root window, data = action, first state, second state,
+    // source (1: an application).
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(id);
+    e.type = atom("_NET_WM_STATE");
+    e.data.data32[0] = add ? 1 : 0;
+    e.data.data32[1] = atom(state1);
+    e.data.data32[2] = atom(state2);
+    e.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&e));
+    xcb_flush(c);
+    xcb_disconnect(c);
+    QThread::msleep(400);
 }

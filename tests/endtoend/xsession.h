@@ -1,7 +1,8 @@
 // A private X server (Xvfb) with a window manager (openbox), and the few
 // things a person does on it: find a window, click, type, press a key,
 // take a screenshot. The commands are Xvfb, openbox, xdotool, xwininfo and
-// ImageMagick's import.
+// ImageMagick's import; the requests to the window manager that no command
+// makes are sent through xcb.
 #pragma once
 
 #include <QImage>
@@ -39,6 +40,11 @@ public:
     void type(const QString &text) const;
     void key(const QString &keys) const;
     QImage screenshot(const QString &savePath) const;
+
+    // Asks the window manager, as a task bar or a pager does, to add or
+    // remove states (_NET_WM_STATE_MAXIMIZED_HORZ...) of a window.
+    void setState(quint64 id, bool add, const QByteArray &state1,
+                  const QByteArray &state2 = {}) const;
 
 private:
     QString display_;

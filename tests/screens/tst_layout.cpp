@@ -8,9 +8,12 @@
 #include "tirage.h"
 #include "windows.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -95,6 +98,52 @@ int carteA(Tirage &t, QPoint p)
     return touchee;
 }
 
+Window *fenetre(int quelle)
+{
+    return quelle == 0   ? static_cast<Window *>(&Main::choix())
+           : quelle == 1 ? static_cast<Window *>(&Main::tirage())
+                         : static_cast<Window *>(&Main::tir3());
+}
+
+// The controls of a window in its focus order.
+QList<QWidget *> ordreFocus(int quelle)
+{
+    if (quelle == 0) {
+        Choix &c = Main::choix();
+        return {c.Option1[0], c.Option1[1], c.Option1[2], c.Text1};
+    }
+    if (quelle == 1) {
+        Tirage &t = Main::tirage();
+        return {t.Command1, t.Command2, t.Command3};
+    }
+    Tir3 &r = Main::tir3();
+    return {r.Text1, r.Command1};
+}
+
+// The places of a window's controls.
+QList<QRect> places(QWidget &w)
+{
+    QList<QRect> l;
+    for (QWidget *c : devant(w))
+        l << c->geometry();
+    return l;
+}
+
+// Counts the key presses that reach a window.
+class Touches : public QObject
+{
+public:
+    explicit Touches(QWidget *w) { w->installEventFilter(this); }
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestLayout : public QObject
@@ -116,6 +165,10 @@ private slots:
 
     void windows_data();
     void windows();
+    void tabOrder_data();
+    void tabOrder();
+    void buttonKeys_data();
+    void buttonKeys();
     void choix();
     void choixStacking();
     void helpBoxHidesRightPicture();
@@ -150,9 +203,8 @@ void TestLayout::windows()
     QFETCH(int, quelle);
     QFETCH(QString, titre);
     QFETCH(bool, fermable);
-    Window *w = quelle == 0   ? static_cast<Window *>(&Main::choix())
-                : quelle == 1 ? static_cast<Window *>(&Main::tirage())
-                              : static_cast<Window *>(&Main::tir3());
+    Window *w = fenetre(quelle);
+    const QList<QRect> design = places(*w);
     w->montre();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), titre);
@@ -164,6 +216,156 @@ void TestLayout::windows()
     QCOMPARE(bool(f & Qt::WindowSystemMenuHint), fermable);
     QVERIFY(!w->windowIcon().isNull());
     QCOMPARE(w->grab().toImage().pixelColor(w->width() - 2, w->height() - 2), QColor(Qt::black));
+
+    // It covers the work area (this screen draws no frame) at a fixed size,
+    // which the window manager is told through equal minimum and maximum
+    // sizes.
+    const QRect travail = w->screen()->availableGeometry();
+    QCOMPARE(w->geometry(), travail);
+    QCOMPARE(w->minimumSize(), travail.size());
+    QCOMPARE(w->maximumSize(), travail.size());
+    QCOMPARE(w->windowHandle()->minimumSize(), travail.size());
+    QCOMPARE(w->windowHandle()->maximumSize(), travail.size());
+
+    // Restored, or resized, it keeps its size, and its controls keep their
+    // places.
+    w->showNormal();
+    QCOMPARE(w->geometry(), travail);
+    w->resize(400, 300);
+    QCOMPARE(w->size(), travail.size());
+    w->windowHandle()->resize(400, 300);
+    QCOMPARE(w->size(), travail.size());
+    QCOMPARE(places(*w), design);
+    // Hidden and shown again, it covers the work area again.
+    w->hide();
+    w->montre();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->geometry(), travail);
+}
+
+// Tab and Shift+Tab move the focus along each window's focus order, the
+// text boxes included, which take no tab character. The three options of
+// the menu form one group, which is one stop: the arrow keys move within it
+// (options()), and Tab enters it on the selected option or, none being
+// selected, on the first.
+void TestLayout::tabOrder_data()
+{
+    QTest::addColumn<int>("quelle");
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("vers");
+    QTest::addColumn<bool>("aide"); // the help box shown
+    const int tab = Qt::Key_Tab, retour = Qt::Key_Backtab;
+    QTest::newRow("Choix: Option1(0) Tab, to the help box") << 0 << 0 << tab << 3 << true;
+    QTest::newRow("Choix: Option1(2) Tab, to the help box") << 0 << 2 << tab << 3 << true;
+    QTest::newRow("Choix: help box Tab, round to Option1(0)") << 0 << 3 << tab << 0 << true;
+    QTest::newRow("Choix: help box Shift+Tab, to the options") << 0 << 3 << retour << 0 << true;
+    QTest::newRow("Choix: Option1(1) Shift+Tab, to the help box") << 0 << 1 << retour << 3 << true;
+    QTest::newRow("Choix: help box hidden, Tab stays on the options")
+        << 0 << 1 << tab << 1 << false;
+    QTest::newRow("Tirage: Retour Tab") << 1 << 0 << tab << 1 << false;
+    QTest::newRow("Tirage: Auto Tab") << 1 << 1 << tab << 2 << false;
+    QTest::newRow("Tirage: Manuel Tab") << 1 << 2 << tab << 0 << false;
+    QTest::newRow("Tirage: Retour Shift+Tab") << 1 << 0 << retour << 2 << false;
+    QTest::newRow("Tir3: text box Tab") << 2 << 0 << tab << 1 << false;
+    QTest::newRow("Tir3: OK Tab") << 2 << 1 << tab << 0 << false;
+    QTest::newRow("Tir3: text box Shift+Tab") << 2 << 0 << retour << 1 << false;
+    QTest::newRow("Tir3: OK Shift+Tab") << 2 << 1 << retour << 0 << false;
+}
+
+void TestLayout::tabOrder()
+{
+    QFETCH(int, quelle);
+    QFETCH(int, de);
+    QFETCH(int, touche);
+    QFETCH(int, vers);
+    QFETCH(bool, aide);
+    Window *w = fenetre(quelle);
+    Main::choix().Text1->setPlainText(QStringLiteral("Aide"));
+    Main::choix().Text1->setVisible(aide);
+    w->montre();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QWidget *> ordre = ordreFocus(quelle);
+    ordre[de]->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), ordre[de]);
+    QTest::keyClick(ordre[de], Qt::Key(touche),
+                    touche == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(ordre.indexOf(QApplication::focusWidget()), vers);
+    QCOMPARE(Main::choix().Text1->toPlainText(), QStringLiteral("Aide"));
+    if (quelle == 2)
+        QCOMPARE(Main::tir3().Text1->toPlainText(),
+                 QStringLiteral("Cliquez sur la carte à lire.\n"));
+}
+
+// Return, the keypad's Enter and the space bar press a focused button once,
+// and only it: the key goes no further, a key held down does not press it
+// again, and the button does not take the look of a default button.
+void TestLayout::buttonKeys_data()
+{
+    QTest::addColumn<int>("quelle");
+    QTest::addColumn<int>("bouton"); // in the focus order
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    struct Bouton {
+        const char *nom;
+        int quelle, rang;
+    };
+    struct Touche {
+        const char *nom;
+        int touche, modificateurs;
+    };
+    for (Bouton b :
+         {Bouton{"Retour", 1, 0}, Bouton{"Auto", 1, 1}, Bouton{"Manuel", 1, 2}, Bouton{"OK", 2, 1}})
+        for (Touche t : {Touche{"Return", Qt::Key_Return, Qt::NoModifier},
+                         Touche{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                         Touche{"Space", Qt::Key_Space, Qt::NoModifier}})
+            QTest::addRow("%s, %s", b.nom, t.nom)
+                << b.quelle << b.rang << t.touche << t.modificateurs;
+}
+
+void TestLayout::buttonKeys()
+{
+    QFETCH(int, quelle);
+    QFETCH(int, bouton);
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    Window *w = fenetre(quelle);
+    auto *b = qobject_cast<RedButton *>(ordreFocus(quelle)[bouton]);
+    QVERIFY(b);
+    // The key alone, not the handler behind the button.
+    QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+    w->montre();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    b->setFocus(Qt::TabFocusReason);
+    const QImage avant = b->grab().toImage();
+
+    QSignalSpy clics(b, &QPushButton::clicked);
+    Touches touches(w);
+    const auto mods = Qt::KeyboardModifiers(modificateurs);
+    QTest::keyClick(b, Qt::Key(touche), mods);
+    QCOMPARE(clics.count(), 1);
+    QCOMPARE(touches.n, 0);
+    QCOMPARE(QApplication::focusWidget(), b);
+
+    // Held down: the repeated presses do nothing more.
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repetee(QEvent::KeyPress, touche, mods, QString(), true);
+        QApplication::sendEvent(b, &repetee);
+    }
+    QKeyEvent lachee(QEvent::KeyRelease, touche, mods, QString());
+    QApplication::sendEvent(b, &lachee);
+    QCOMPARE(clics.count(), 1);
+
+    // The same look as before the key, focused, and as a button that is no
+    // default one.
+    QVERIFY(!b->isDefault());
+    QCOMPARE(b->grab().toImage(), avant);
+    RedButton temoin(w, b->text(), b->font());
+    temoin.setAutoDefault(false);
+    temoin.setGeometry(b->geometry());
+    temoin.show();
+    temoin.setFocus(Qt::TabFocusReason);
+    QCOMPARE(temoin.grab().toImage(), avant);
 }
 
 void TestLayout::choix()
