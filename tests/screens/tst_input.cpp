@@ -4,6 +4,8 @@
 #include "etat.h"
 #include "hasardfixe.h"
 
+#include <QButtonGroup>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Main;
@@ -85,6 +87,7 @@ private slots:
 
     void queued_data();
     void queued();
+    void doubleClickOnAnOption();
     void pressReleasedAfterAHide();
 
 private:
@@ -199,6 +202,24 @@ void TestInput::queued()
         QVERIFY(r.Text1->toPlainText().contains(QStringLiteral(" en place %1").arg(k)));
         QCOMPARE(Etat::ecart(), QString());
     }
+}
+
+// The help page's option stays on screen under both presses: one click.
+void TestInput::doubleClickOnAnOption()
+{
+    demarre();
+    Choix &c = choix();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    QSignalSpy clics(c.groupe, &QButtonGroup::idClicked);
+    Fixture::clicEnFile(&c, centre(c.Option1[0]), true);
+    Fixture::traite();
+    QCOMPARE(clics.count(), 1);
+    QVERIFY(c.Text1->isVisible());
+    // Two clicks a second apart are two.
+    Fixture::clicEnFile(&c, centre(c.Option1[0]));
+    Fixture::clicEnFile(&c, centre(c.Option1[0]));
+    Fixture::traite();
+    QCOMPARE(clics.count(), 3);
 }
 
 // A card pressed, its table hidden before the release came: the release
