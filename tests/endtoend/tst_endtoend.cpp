@@ -415,8 +415,12 @@ private:
         const QPoint r = x_->origin(x_->window(titreTir3));
         for (int k = 0; k < 3; ++k) {
             x_->click(centre(r, places[k]));
-            const QString lu = mots(lectureCopiee(r));
-            QVERIFY2(lu == mots(lectureAttendue(vus[k], k + 1)),
+            // Copied again while the program may still be catching up.
+            const QString attendu = mots(lectureAttendue(vus[k], k + 1));
+            QString lu;
+            for (int essai = 0; essai < 8 && lu != attendu; ++essai)
+                lu = mots(lectureCopiee(r));
+            QVERIFY2(lu == attendu,
                      qPrintable(QStringLiteral("place %1 shows card %2 and reads: %3")
                                     .arg(k + 1)
                                     .arg(vus[k])
