@@ -75,6 +75,22 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+// Qt hands the second press of a double-click over as a double-click event,
+// which by default is taken as one more press: the first press has made
+// its click already.
+void Picture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+// A press whose release never came (its window was hidden meanwhile) must
+// not make a click of a release that comes once the control is back.
+void Picture::hideEvent(QHideEvent *event)
+{
+    appuye_ = false;
+    QFrame::hideEvent(event);
+}
+
 Caption::Caption(QWidget *parent, const QString &texte, const QColor &couleur, const QFont &font)
     : QLabel(texte, parent)
 {
@@ -140,6 +156,12 @@ OptionButton::OptionButton(const QString &texte, QWidget *parent) : QRadioButton
         style->setParent(qApp);
     }
     setStyle(style);
+}
+
+// As for the pictures: the first press of a double-click has made its click.
+void OptionButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
 }
 
 } // namespace Main

@@ -28,7 +28,8 @@ QFont police(qreal points, bool gras = false, bool italique = false);
 
 // A picture control. Stretched, it scales its picture to its box; not
 // stretched, it takes its picture's own size (plus its border) from its
-// top-left corner. A left-button click raises clicked().
+// top-left corner. A left-button click raises clicked(); the second press
+// of a double-click is no click.
 class Picture : public QFrame
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QPixmap image_;
@@ -63,7 +66,7 @@ public:
 };
 
 // An option button that takes a click anywhere in its box, not only on its
-// mark and caption.
+// mark and caption. The second press of a double-click is no click.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -75,6 +78,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
 // A push button drawn with a flat red face and a caption in the system's

@@ -2,6 +2,7 @@
 
 #include "choix.h"
 #include "deckfile.h"
+#include "entrees.h"
 #include "failure.h"
 #include "fatal.h"
 #include "tir3.h"
@@ -89,6 +90,7 @@ void demarre()
 {
     polices();
     francais();
+    filtreentrees();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.ico")));
     choix().montre();
 }

@@ -37,8 +37,9 @@ void polices();
 // boxes' context menus) in French, whatever the system's language.
 void francais();
 
-// Start of the program: fonts, Qt's texts in French, icon, then `Choix`
-// made, loaded and shown.
+// Start of the program: fonts, Qt's texts in French, the filter that keeps
+// input away from hidden controls (entrees.h), icon, then `Choix` made,
+// loaded and shown.
 void demarre();
 
 // "Fin" and the close boxes: hides the window left, writes the deck file and

@@ -2,6 +2,8 @@
 // clicks and keys at screen points, screenshots checked by their pixels.
 #include "xsession.h"
 
+#include "readings.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <signal.h>
 
 namespace
 {
@@ -499,6 +503,190 @@ private slots:
         QVERIFY(programme_.exitCode() != 0);
         QVERIFY(QString::fromUtf8(programme_.readAllStandardError()).contains("zocards.txt"));
         QVERIFY(!QFile::exists(travail_->filePath("zocards.txt")));
+    }
+
+private:
+    // The text of the result window's reading box, copied through the
+    // clipboard.
+    QString lectureCopiee(QPoint r)
+    {
+        x_->click(centre(r, lecture));
+        x_->key("ctrl+a");
+        x_->key("ctrl+c");
+        QProcess p;
+        QProcessEnvironment env = x_->environment();
+        // The helper's own leaks are no concern here.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        p.setProcessEnvironment(env);
+        p.start(PRESSEPAPIERS, {});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The reading of card n in place k, as the program builds it from the
+    // shipped meaning store.
+    QString lectureAttendue(int n, int k)
+    {
+        const QString ici = QDir::currentPath();
+        QDir::setCurrent(travail_->path());
+        QString cle;
+        qint16 trouve = 0;
+        const QString t = Main::lecture(QStringLiteral("zo%1").arg(n, 2, 10, QChar('0')).toLatin1(),
+                                        k, cle, trouve);
+        QDir::setCurrent(ici);
+        return t;
+    }
+
+    static QString mots(QString t) { return t.replace('\r', ' ').simplified(); }
+
+    // On the result window alone, the three places show cards, and clicking
+    // each one shows the reading of the card it shows.
+    void verifierResultat(const QString &nom)
+    {
+        const QList<int> vus = resultat(nom);
+        QCOMPARE(vus.size(), 3);
+        QVERIFY2(!vus.contains(0),
+                 qPrintable(QString("%1 %2 %3").arg(vus[0]).arg(vus[1]).arg(vus[2])));
+        QVERIFY(!x_->visible(titreTirage));
+        QVERIFY(!x_->visible(titreChoix));
+        const QPoint r = x_->origin(x_->window(titreTir3));
+        for (int k = 0; k < 3; ++k) {
+            x_->click(centre(r, places[k]));
+            // Copied again while the program may still be catching up.
+            const QString attendu = mots(lectureAttendue(vus[k], k + 1));
+            QString lu;
+            for (int essai = 0; essai < 8 && lu != attendu; ++essai)
+                lu = mots(lectureCopiee(r));
+            QVERIFY2(lu == attendu,
+                     qPrintable(QStringLiteral("place %1 shows card %2 and reads: %3")
+                                    .arg(k + 1)
+                                    .arg(vus[k])
+                                    .arg(lu)));
+        }
+        cliche(nom + "-lecture");
+    }
+
+    // Runs `clics` while the program is stopped, as when it is busy: the
+    // X server keeps the input for it until it goes on.
+    void pendantArret(const QStringList &xdotool)
+    {
+        const pid_t pid = pid_t(programme_.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        x_->run("xdotool", xdotool);
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QThread::msleep(500);
+    }
+
+    static QStringList clic(QPoint p)
+    {
+        return {"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"};
+    }
+
+private slots:
+    // Clicks queued while the program is busy reach only the window that is
+    // on screen when it gets to them.
+    void inputQueuedWhileBusy()
+    {
+        preparer(true);
+        demarrer();
+        const quint64 choix = x_->window(titreChoix);
+        QVERIFY(choix);
+        x_->click(centre(x_->origin(choix), tirage));
+        const quint64 table = x_->window(titreTirage);
+        QVERIFY(table);
+        const QPoint t = x_->origin(table);
+
+        // Four cards of the fan 120 ms apart: the third completes the draw,
+        // the fourth does nothing.
+        QStringList quatre;
+        for (int n : {3, 9, 15, 20})
+            quatre << clic(carte(t, n)) << "sleep"
+                   << "0.12";
+        pendantArret(quatre);
+        if (QTest::currentTestFailed())
+            return;
+        verifierResultat("file-quatre-cartes");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(programme_.state(), QProcess::Running);
+
+        // The next consultation draws three whole cards.
+        const QPoint r = x_->origin(x_->window(titreTir3));
+        x_->click(centre(r, ok));
+        QVERIFY(x_->window(titreTirage));
+        for (int n : {1, 8, 20})
+            x_->click(carte(t, n));
+        verifierResultat("file-apres-ok");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(programme_.state(), QProcess::Running);
+
+        // "Auto" then "Retour": the result window alone.
+        x_->click(centre(r, ok));
+        QVERIFY(x_->window(titreTirage));
+        pendantArret(clic(centre(t, autoBouton)) + QStringList{"sleep", "0.12"} +
+                     clic(centre(t, retour)));
+        if (QTest::currentTestFailed())
+            return;
+        verifierResultat("file-auto-retour");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(programme_.state(), QProcess::Running);
+    }
+
+    // The second press of a double-click is no click: a double-click on
+    // "Tirage" leaves the whole fan; one on a card draws that card alone.
+    void doubleClicks()
+    {
+        preparer(true);
+        demarrer();
+        const quint64 choix = x_->window(titreChoix);
+        QVERIFY(choix);
+        const QPoint o = x_->origin(choix);
+        x_->click(centre(o, tirage));
+        const quint64 table = x_->window(titreTirage);
+        QVERIFY(table);
+        const QPoint t = x_->origin(table);
+        const QRect eventail(t + QPoint(70, 128), QSize(24 * 21 + 137, 254));
+        const QImage dos(MELVANE_ASSETS "/dos.jpg");
+        const QImage plein =
+            cliche("eventail", [&](const QImage &e) {
+                return ecart(e, QRect(t + QPoint(70, 128), QSize(137, 254)), dos) < 20;
+            }).copy(eventail);
+        x_->click(centre(t, retour));
+        QVERIFY(x_->window(titreChoix));
+
+        for (const char *delai : {"150", "300"}) {
+            const QPoint p = centre(o, tirage);
+            x_->run("xdotool",
+                    {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click",
+                     "--repeat", "2", "--delay", delai, "1"});
+            QVERIFY(x_->window(titreTirage));
+            QThread::msleep(500);
+            const auto entier = [&](const QImage &e) {
+                return ecart(e.copy(eventail), QRect(QPoint(), eventail.size()), plein) < 3;
+            };
+            QVERIFY2(entier(cliche(QStringLiteral("double-tirage-%1").arg(delai), entier)), delai);
+            QVERIFY(!x_->visible(titreChoix));
+            x_->click(centre(t, retour));
+            QVERIFY(x_->window(titreChoix));
+        }
+
+        // A double-click on a card, then two more cards: the draw ends at the
+        // third card only.
+        x_->click(centre(o, tirage));
+        QVERIFY(x_->window(titreTirage));
+        const QPoint c = carte(t, 5);
+        x_->run("xdotool", {"mousemove", "--sync", QString::number(c.x()), QString::number(c.y()),
+                            "click", "--repeat", "2", "--delay", "150", "1"});
+        QThread::msleep(300);
+        x_->click(carte(t, 10));
+        QThread::msleep(500);
+        QVERIFY(x_->visible(titreTirage));
+        QVERIFY(!x_->visible(titreTir3));
+        x_->click(carte(t, 15));
+        verifierResultat("double-carte");
     }
 };
 

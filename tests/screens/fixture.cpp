@@ -129,4 +129,88 @@ std::vector<Boite> repond(const std::function<void()> &action, const std::vector
     return vues;
 }
 
+namespace
+{
+
+// Time stamps of the queued clicks: far beyond those of QTest's own clicks,
+// and one second apart unless they make a double-click.
+ulong horloge = 100'000'000;
+
+void souris(QPointer<QWidget> fenetre, QPoint point, QEvent::Type type, ulong quand)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [=] {
+            QWidget *cible = fenetre;
+            if (!fenetre) {
+                QWidget *dessous = QApplication::widgetAt(point);
+                cible = dessous ? dessous->window() : nullptr;
+            }
+            if (!cible || !cible->windowHandle())
+                return;
+            const QPoint global = fenetre ? cible->mapToGlobal(point) : point;
+            const QPoint local = cible->mapFromGlobal(global);
+            const bool presse = type == QEvent::MouseButtonPress;
+            qt_handleMouseEvent(cible->windowHandle(), local, global,
+                                presse ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                                Qt::NoModifier, int(quand));
+        },
+        Qt::QueuedConnection);
+}
+
+QString texteTouche(Qt::Key touche)
+{
+    switch (touche) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void clicEnFile(QWidget *fenetre, QPoint point, bool double_)
+{
+    // With no window given, the point is taken on the screen.
+    const QPointer<QWidget> f = fenetre;
+    horloge += 1000;
+    souris(f, point, QEvent::MouseButtonPress, horloge);
+    souris(f, point, QEvent::MouseButtonRelease, horloge + 20);
+    if (double_) {
+        souris(f, point, QEvent::MouseButtonPress, horloge + 100);
+        souris(f, point, QEvent::MouseButtonRelease, horloge + 120);
+    }
+}
+
+void toucheEnFile(QWidget *fenetre, Qt::Key touche)
+{
+    const QPointer<QWidget> f = fenetre;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QMetaObject::invokeMethod(
+            qApp,
+            [=] {
+                if (fenetre && !f)
+                    return;
+                qt_handleKeyEvent(f ? f->windowHandle() : nullptr, type, touche, Qt::NoModifier,
+                                  texteTouche(touche));
+            },
+            Qt::QueuedConnection);
+}
+
+void traite()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace Fixture

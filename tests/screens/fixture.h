@@ -80,4 +80,18 @@ inline const QString annuler = QStringLiteral("\x01annuler");
 std::vector<Boite> repond(const std::function<void()> &action,
                           const std::vector<QString> &reponses);
 
+// Input as the window system keeps it while the program is busy: each call
+// only queues the event. When the queue is processed (traite()), the event
+// goes through all of Qt's own handling at that moment: a window blocked by
+// a modal box takes nothing, a second press soon after the first at the
+// same place is a double-click, a key goes to the window given or, for
+// nullptr, to the focus window of that moment. `fenetre` is the window the
+// click was aimed at (the one under the pointer when the user clicked), at
+// `point` in its own coordinates; nullptr aims it at whatever visible window
+// lies under that point when the click is handled.
+void clicEnFile(QWidget *fenetre, QPoint point, bool double_ = false);
+void toucheEnFile(QWidget *fenetre, Qt::Key touche);
+// Handles everything queued, and what that brings in its turn.
+void traite();
+
 } // namespace Fixture
