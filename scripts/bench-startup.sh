@@ -72,7 +72,15 @@ if $callgrind; then
     exit 0
 fi
 
-watch() { (cd "$work" && "$bench/melvane-mapwatch" 0.5 -- $1); }
+# One measured run. The watcher can miss a first paint that comes before it
+# has started watching the new window (a loaded machine); such a run is made
+# again.
+watch() {
+    for _ in 1 2 3; do
+        (cd "$work" && "$bench/melvane-mapwatch" 0.5 -- $1) && return
+    done
+    return 1
+}
 for i in "${!names[@]}"; do watch "${commands[i]}" >/dev/null; done
 for i in "${!names[@]}"; do : >"$work/${names[i]}"; done
 for r in $(seq 0 $((runs - 1))); do
