@@ -2,6 +2,7 @@
 
 #include "windows.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -60,7 +61,13 @@ Window::Window(const QString &titre, bool fermable) : QWidget(nullptr), fermable
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(f);
     setWindowTitle(titre);
-    setWindowIcon(QIcon(QStringLiteral(":/icone.ico")));
+    // The windows show the application's icon, loaded once for the whole
+    // program (and set by the start before any window is made).
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.ico")));
+    // paintEvent() covers the whole window in black: nothing is to be
+    // cleared to the palette's colour before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Window::montre()
