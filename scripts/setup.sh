@@ -10,6 +10,7 @@ packages=(
     qt6-translations-l10n
     xvfb openbox xdotool x11-apps imagemagick libxcb1-dev x11-utils
     libbenchmark-dev
+    libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()
