@@ -55,10 +55,10 @@ void Picture::paintEvent(QPaintEvent *event)
     p.drawPixmap(contentsRect().topLeft(), etire_ ? echelle() : image_);
 }
 
-// Scaling with smoothing at every paint cost the table about a millisecond
-// per card. Qt's pixmap cache hands a control the copy that another one has
-// made; each control also keeps its own reference, so that a copy dropped
-// from the cache stays with the controls that show it.
+// Scaling with smoothing at every paint made each paint of the card table
+// scale the card back 22 times. Qt's pixmap cache hands a control the copy
+// that another one has made; each control also keeps its own reference, so
+// that a copy dropped from the cache stays with the controls that show it.
 QPixmap Picture::echelle()
 {
     const qreal dpr = devicePixelRatioF();

@@ -294,7 +294,8 @@ double processeur()
 {
     double ns = 0;
     const std::string taches = "/proc/" + std::to_string(enfant) + "/task";
-    for (const auto &t : std::filesystem::directory_iterator(taches)) {
+    std::error_code erreur; // the program gone: no time
+    for (const auto &t : std::filesystem::directory_iterator(taches, erreur)) {
         std::ifstream f(t.path() / "schedstat");
         double temps = 0;
         if (f >> temps)
