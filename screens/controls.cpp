@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 
@@ -37,6 +38,8 @@ Picture::Picture(QWidget *parent, const QPoint &place, bool etire, int bord)
 void Picture::setPixmap(const QPixmap &image)
 {
     image_ = image;
+    echelle_ = QPixmap();
+    source_ = 0;
     if (!etire_) {
         const int bord = 2 * frameWidth();
         resize(image_.deviceIndependentSize().toSize() + QSize(bord, bord));
@@ -50,12 +53,34 @@ void Picture::paintEvent(QPaintEvent *event)
     if (image_.isNull())
         return;
     QPainter p(this);
-    if (etire_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(contentsRect(), image_);
-    } else {
-        p.drawPixmap(contentsRect().topLeft(), image_);
+    p.drawPixmap(contentsRect().topLeft(), etire_ ? echelle() : image_);
+}
+
+// Scaling with smoothing at every paint made each paint of the card table
+// scale the card back 22 times. Qt's pixmap cache hands a control the copy
+// that another one has made; each control also keeps its own reference, so
+// that a copy dropped from the cache stays with the controls that show it.
+QPixmap Picture::echelle()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize taille = (QSizeF(contentsRect().size()) * dpr).toSize();
+    if (image_.isNull() || taille.isEmpty())
+        return {};
+    if (source_ == image_.cacheKey() && taille_ == taille && echelle_.devicePixelRatio() == dpr)
+        return echelle_;
+    const QString cle = QStringLiteral("Picture %1 %2x%3 %4")
+                            .arg(image_.cacheKey())
+                            .arg(taille.width())
+                            .arg(taille.height())
+                            .arg(dpr);
+    if (!QPixmapCache::find(cle, &echelle_)) {
+        echelle_ = image_.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        echelle_.setDevicePixelRatio(dpr);
+        QPixmapCache::insert(cle, echelle_);
     }
+    source_ = image_.cacheKey();
+    taille_ = taille;
+    return echelle_;
 }
 
 // A click is a press and a release of the left button on the control, as

@@ -40,6 +40,12 @@ public:
     const QPixmap &pixmap() const { return image_; }
     bool etire() const { return etire_; }
 
+    // What a stretched control draws: its picture smoothly scaled to its
+    // box, in device pixels. Made once for a picture and a size, and shared
+    // by every control that shows the same picture at the same size (the
+    // 22 cards of the table).
+    QPixmap echelle();
+
 signals:
     void clicked();
 
@@ -53,6 +59,10 @@ protected:
 private:
     QPixmap image_;
     bool etire_;
+    // The picture scaled, and the picture and the size it was made for.
+    QPixmap echelle_;
+    qint64 source_ = 0;
+    QSize taille_;
     bool appuye_ = false;
 };
 

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
     qt6-translations-l10n
-    xvfb openbox xdotool x11-apps imagemagick libxcb1-dev libxcb-damage0-dev x11-utils
+    xvfb openbox xdotool x11-apps imagemagick libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev x11-utils
     libbenchmark-dev
 )
 

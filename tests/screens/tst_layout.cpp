@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,6 +78,24 @@ void police(QWidget *w, Police p)
 QColor texte(QWidget *w)
 {
     return w->palette().color(QPalette::WindowText);
+}
+
+// `image` smoothly scaled to the box of `p`, in device pixels: what a
+// stretched picture control must draw.
+QImage lisse(const QPixmap &image, Picture *p)
+{
+    const QSize taille = p->size() * p->devicePixelRatio();
+    return image.toImage()
+        .scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What `p` draws, in device pixels.
+QImage dessin(Picture *p)
+{
+    QImage i = p->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    i.setDevicePixelRatio(1);
+    return i;
 }
 
 // The card picked by a click at `p` of the table, or 0 for none.
@@ -177,6 +196,7 @@ private slots:
     void cardClicks_data();
     void cardClicks();
     void hiddenCards();
+    void stretchedPictures();
     void tir3();
     void tir3Pictures();
     void tir3IgnoresClose();
@@ -581,6 +601,50 @@ void TestLayout::hiddenCards()
     // Shown again, a card takes its clicks again.
     t.Image[1]->show();
     QCOMPARE(carteA(t, QPoint(px(1050 + 100), y)), 1);
+}
+
+// The stretched pictures draw a smooth scale of their picture, made once for
+// a picture and a size and shared by every control that shows it: painting
+// scales nothing.
+void TestLayout::stretchedPictures()
+{
+    Tirage &t = Main::tirage();
+    t.montre();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    Choix &c = Main::choix();
+    for (Picture *p : {t.Image[1], c.Image2}) {
+        QCOMPARE(dessin(p), lisse(p->pixmap(), p));
+        QCOMPARE(p->echelle().size(), p->size() * p->devicePixelRatio());
+        QCOMPARE(p->echelle().devicePixelRatio(), p->devicePixelRatio());
+    }
+
+    // One copy for the 22 cards, kept across paints, even once the cache
+    // has let it go.
+    const qint64 copie = t.Image[1]->echelle().cacheKey();
+    QPixmapCache::clear();
+    t.repaint();
+    for (int n = 1; n <= 22; ++n)
+        QCOMPARE(t.Image[n]->echelle().cacheKey(), copie);
+    QCOMPARE(dessin(t.Image[22]), lisse(t.Image[22]->pixmap(), t.Image[22]));
+
+    // Another size: a copy of its own, at that size; the others keep theirs.
+    t.Image[2]->resize(t.Image[2]->size() / 2);
+    QVERIFY(t.Image[2]->echelle().cacheKey() != copie);
+    QCOMPARE(dessin(t.Image[2]), lisse(t.Image[2]->pixmap(), t.Image[2]));
+    QCOMPARE(t.Image[3]->echelle().cacheKey(), copie);
+
+    // Another picture: a new copy of it.
+    QImage damier(185, 350, QImage::Format_RGB32);
+    for (int y = 0; y < damier.height(); ++y)
+        for (int x = 0; x < damier.width(); ++x)
+            damier.setPixel(x, y, (x / 3 + y / 5) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    const QPixmap autre = QPixmap::fromImage(damier);
+    t.Image[4]->setPixmap(autre);
+    QVERIFY(t.Image[4]->echelle().cacheKey() != copie);
+    QCOMPARE(dessin(t.Image[4]), lisse(autre, t.Image[4]));
+    // Given to a second card at the same size, the same copy again.
+    t.Image[5]->setPixmap(autre);
+    QCOMPARE(t.Image[5]->echelle().cacheKey(), t.Image[4]->echelle().cacheKey());
 }
 
 void TestLayout::tir3()
