@@ -86,8 +86,12 @@ void Window::montre()
         for (QScreen *ecran : QGuiApplication::screens())
             connect(ecran, &QScreen::availableGeometryChanged, this, recouvre);
     }
+    // Placed and sized by the program rather than maximized: a window
+    // manager maximizes the window first and only then applies its fixed
+    // size, so that each showing would be framed, painted and configured
+    // two or three times over.
     couvre();
-    showMaximized();
+    show();
 }
 
 void Window::couvre()

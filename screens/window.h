@@ -6,13 +6,13 @@ namespace Main
 {
 
 // What the three windows have in common: black, a caption, the program's
-// icon, a title bar with no minimize or maximize box, opened maximized and
-// of fixed size. `Choix` and `Tirage` carry a close box that ends the
+// icon, a title bar with no minimize or maximize box, as large as a
+// maximized window and of fixed size. `Choix` and `Tirage` carry a close box that ends the
 // program as "Fin" does, so that no way of leaving loses the shuffled deck;
 // `Tir3` carries none and ignores a close request.
 //
-// Window managers will not maximize a window that cannot be resized, and
-// let the user restore and resize one that they have maximized. So each
+// Window managers will not keep a window that cannot be resized maximized,
+// and let the user restore and resize one that they have maximized. So each
 // window is sized and placed by the program to cover the work area of its
 // screen, frame included, with its minimum and maximum sizes both set to
 // that size. The controls keep their places from the top-left corner.
@@ -22,8 +22,8 @@ class Window : public QWidget
 public:
     Window(const QString &titre, bool fermable);
 
-    // Shows the window maximized, at the size that covers the work area of
-    // its screen; it keeps its controls as they were.
+    // Shows the window at the place and size that cover the work area of its
+    // screen; it keeps its controls as they were.
     void montre();
 
 protected:

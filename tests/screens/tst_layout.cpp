@@ -228,7 +228,6 @@ void TestLayout::windows()
     w->montre();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), titre);
-    QVERIFY(w->isMaximized());
     const Qt::WindowFlags f = w->windowFlags();
     QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(f & Qt::WindowMaximizeButtonHint));

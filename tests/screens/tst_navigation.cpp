@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace Main;
@@ -71,7 +72,7 @@ void TestNavigation::start()
     QVERIFY(!tir3fait());
     Choix &c = choix();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    QVERIFY(c.isMaximized());
+    QCOMPARE(c.geometry(), c.screen()->availableGeometry());
     QCOMPARE(visibles(), 1);
     for (QRadioButton *o : c.Option1)
         QVERIFY(!o->isChecked());
