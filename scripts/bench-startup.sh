@@ -26,21 +26,7 @@ if [ "${1:-}" = --callgrind ]; then
     command -v valgrind >/dev/null || { echo "valgrind est requis (apt-get install valgrind)" >&2; exit 2; }
 fi
 runs=${1:-21}
-"$top/scripts/setup.sh"
-"$top/scripts/build.sh" "$top/build" >/dev/null
-
-work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-cp "$top/build/data/zo.dir" "$top"/build/data/cards/*.jpg "$top/data/zocards.txt" "$work/"
+. "$top/scripts/bench-session.sh"
 bench="$top/build/tools/bench"
 names=(oracle floor floor-fr bare)
 commands=("$top/build/app/melvane" "$bench/melvane-floor" "$bench/melvane-floor --francais"

@@ -18,21 +18,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 rounds=6
-"$top/scripts/setup.sh"
-"$top/scripts/build.sh" "$top/build" >/dev/null
-
-work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-cp "$top/build/data/zo.dir" "$top"/build/data/cards/*.jpg "$top/data/zocards.txt" "$work/"
+. "$top/scripts/bench-session.sh"
 watch="$top/build/tools/bench/melvane-transwatch"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
