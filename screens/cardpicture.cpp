@@ -31,22 +31,21 @@ QImage lit(const QString &nom, QString &raison)
     // device can feed the reader for ever, so the open does not wait, and
     // the kind of file is looked at on what was opened, not on the name,
     // which could be replaced in between.
-    errno = 0;
     const int fd =
         ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         // A socket cannot be opened at all.
-        raison = errno == ENXIO ? nonordinaire : Main::raison(QFile(nom), errno);
+        raison = errno == ENXIO ? nonordinaire : Main::raison(nom, errno);
         return {};
     }
     const auto ferme = qScopeGuard([fd] { ::close(fd); });
     struct stat etat;
     if (::fstat(fd, &etat) != 0) {
-        raison = Main::raison(QFile(nom), errno);
+        raison = Main::raison(nom, errno);
         return {};
     }
     if (!S_ISREG(etat.st_mode)) {
-        raison = S_ISDIR(etat.st_mode) ? QStringLiteral("c’est un dossier") : nonordinaire;
+        raison = S_ISDIR(etat.st_mode) ? Main::raison(nom, EISDIR) : nonordinaire;
         return {};
     }
     // The reader is given the opened file rather than the name, so that it

@@ -7,12 +7,12 @@ namespace Main
 
 // What the three windows have in common: black, a caption, the program's
 // icon, a title bar with no minimize or maximize box, as large as a
-// maximized window and of fixed size. `Choix` and `Tirage` carry a close box that ends the
-// program as "Fin" does, so that no way of leaving loses the shuffled deck;
-// `Tir3` carries none and ignores a close request.
+// maximized window and of fixed size. `Choix` and `Tirage` carry a close
+// box that ends the program as "Fin" does, so that no way of leaving loses
+// the shuffled deck; `Tir3` carries none and ignores a close request.
 //
-// Window managers will not keep a window that cannot be resized maximized,
-// and let the user restore and resize one that they have maximized. So each
+// Window managers do not keep a window of fixed size maximized, and let the
+// user restore and resize a window that they have maximized. So each
 // window is sized and placed by the program to cover the work area of its
 // screen, frame included, with its minimum and maximum sizes both set to
 // that size. The controls keep their places from the top-left corner.

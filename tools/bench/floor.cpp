@@ -9,6 +9,8 @@
 // The oracle also loads Qt's French texts for its input and message boxes,
 // which this screen does not show; `--francais` loads them here too, for
 // the figure that counts them as part of the floor.
+#include "floorlayout.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
@@ -25,36 +27,6 @@
 
 namespace
 {
-
-// Places and sizes are written in twips, 15 to the pixel.
-QRect zone(int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return (twips + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QFont police(qreal points, bool gras, bool italique)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
-}
-
-QLabel *etiquette(QWidget *parent, const QString &texte, const QColor &couleur, const QFont &font,
-                  const QRect &place)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setFont(font);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, couleur);
-    l->setPalette(pal);
-    l->setGeometry(place);
-    return l;
-}
 
 // A picture scaled to its box as it is painted, or drawn at its own size
 // in a box of that size with an optional sunken border.

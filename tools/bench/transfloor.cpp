@@ -9,6 +9,8 @@
 // card pictures read from the working folder as the oracle reads them, "OK"
 // shows the card table again. Pictures are plain labels; the card back is
 // scaled once for the 22 cards. No deck, no meaning store.
+#include "floorlayout.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
@@ -33,21 +35,6 @@ protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
-QRect zone(int left, int top, int width, int height)
-{
-    const auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QFont police(qreal points, bool gras = false, bool italique = false)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
-}
-
 QWidget *fenetre(const QString &titre, bool fermable, QRect taille)
 {
     auto *w = new QWidget;
@@ -63,19 +50,6 @@ QWidget *fenetre(const QString &titre, bool fermable, QRect taille)
     w->setAutoFillBackground(true);
     w->resize(taille.size());
     return w;
-}
-
-QLabel *texte(QWidget *w, const QString &t, QColor couleur, const QFont &font, QRect r)
-{
-    auto *l = new QLabel(t, w);
-    l->setFont(font);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    l->setPalette(p);
-    l->setGeometry(r);
-    return l;
 }
 
 QLabel *image(QWidget *w, const QPixmap &pixmap, QPoint place)
@@ -153,17 +127,18 @@ void faitMenu()
             });
     }
     boite(menu, zone(5160, 4320, 6135, 3375))->hide();
-    texte(menu,
-          QStringLiteral("Pour peu que votre coeur soit sincère et forte votre volonté, le Tarot "
-                         "répond à toutes vos questions."),
-          Qt::yellow, police(12, true, true), zone(4800, 600, 4455, 2055));
+    etiquette(
+        menu,
+        QStringLiteral("Pour peu que votre coeur soit sincère et forte votre volonté, le Tarot "
+                       "répond à toutes vos questions."),
+        Qt::yellow, police(12, true, true), zone(4800, 600, 4455, 2055));
     const QRect droite = zone(6720, 4320, 3135, 3330);
     image(menu,
           QPixmap(QStringLiteral(":/droite.bmp"))
               .scaled(droite.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
           droite.topLeft());
-    texte(menu, QStringLiteral("Conception et réalisation : l’équipe Melvane — décembre 2026"),
-          Qt::green, police(8.25, false, true), zone(5160, 8040, 6255, 255));
+    etiquette(menu, QStringLiteral("Conception et réalisation : l’équipe Melvane — décembre 2026"),
+              Qt::green, police(8.25, false, true), zone(5160, 8040, 6255, 255));
     auto *gauche =
         image(menu, QPixmap(QStringLiteral(":/gauche.jpg")), zone(480, 600, 0, 0).topLeft());
     gauche->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -180,14 +155,15 @@ void montreTable()
         table = fenetre(QStringLiteral("Le Tarot Oraculaire de Melvane, choix des lames."), true,
                         zone(0, 0, 11715, 8760));
         const QFont gras = police(9.75, true);
-        texte(table, QStringLiteral("Le Tarot de Melvane répond à vos questions"), Qt::red,
-              police(13.5, true, true), zone(1680, 960, 7095, 615));
-        texte(table,
-              QStringLiteral("Concentrez-vous sur votre question et Choisissez 3 lames pour "
-                             "deviner votre avenir... Ou cliquez sur Auto pour laisser faire le "
-                             "hasard... Si vous avez le Tarot et déjà fait un tirage, cliquez sur "
-                             "Manuel..."),
-              Qt::green, gras, zone(3360, 6360, 6135, 1215));
+        etiquette(table, QStringLiteral("Le Tarot de Melvane répond à vos questions"), Qt::red,
+                  police(13.5, true, true), zone(1680, 960, 7095, 615));
+        etiquette(
+            table,
+            QStringLiteral("Concentrez-vous sur votre question et Choisissez 3 lames pour "
+                           "deviner votre avenir... Ou cliquez sur Auto pour laisser faire le "
+                           "hasard... Si vous avez le Tarot et déjà fait un tirage, cliquez sur "
+                           "Manuel..."),
+            Qt::green, gras, zone(3360, 6360, 6135, 1215));
         const QPixmap dos = QPixmap(QStringLiteral(":/dos.jpg"))
                                 .scaled(zone(0, 0, 2055, 3810).size(), Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation);
@@ -215,12 +191,12 @@ void montreResultat()
             cartes[k] = image(resultat, dos, zone(gauche[k], 480, 0, 0).topLeft());
         const QColor orange(192, 64, 0);
         const QFont gras = police(9.75, true);
-        texte(resultat, QStringLiteral("Atouts, espoirs, désirs."), orange, gras,
-              zone(1080, 5880, 2775, 375));
-        texte(resultat, QStringLiteral("Aides ou obstacles extérieurs"), orange, gras,
-              zone(4320, 5880, 2775, 495));
-        texte(resultat, QStringLiteral("Réponse finale"), orange, gras,
-              zone(7560, 6000, 2775, 375));
+        etiquette(resultat, QStringLiteral("Atouts, espoirs, désirs."), orange, gras,
+                  zone(1080, 5880, 2775, 375));
+        etiquette(resultat, QStringLiteral("Aides ou obstacles extérieurs"), orange, gras,
+                  zone(4320, 5880, 2775, 495));
+        etiquette(resultat, QStringLiteral("Réponse finale"), orange, gras,
+                  zone(7560, 6000, 2775, 375));
         lecture = boite(resultat, zone(1080, 6360, 9255, 2175));
         lecture->setReadOnly(true);
         lecture->setFont(police(9.75));
