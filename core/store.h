@@ -36,8 +36,15 @@ inline QString texte;
 // Sets `trouve` to 1 when the key is found, and then replaces `texte` by the
 // key's lines, each trimmed of spaces and followed by one space; sets it to 0
 // and leaves `texte` alone otherwise. A missing store is created empty.
-// Throws Echec when the store cannot be opened or read, or is damaged: a
-// record of the key whose line number is not the one its place calls for.
+// Throws Echec when the store cannot be opened or read, or when a record
+// that the lookup reads shows damage: a key or a line number that is not a
+// number; a line number below 1, or one that would start the key before the
+// first record; among the records gathered from where the line number of
+// the record hit starts the key, one whose line number is not the one its
+// place calls for, or one of another key before the record hit. Only the
+// records read are checked: the record hit is taken at its word, so a key's
+// last line renumbered 1, when the bisection lands on it, is gathered alone
+// as if it were the whole key.
 void lecdir(const QString &fichier, const QString &cle, qint16 &trouve);
 
 // Records that the last call of lecdir read, for the measure of its cost.

@@ -3,8 +3,8 @@
 # DISPLAY. Sets `work`, a temporary folder holding the shipped store, card
 # pictures and deck file; the server, the window manager and the folder go
 # when the script ends.
-"$top/scripts/setup.sh"
-"$top/scripts/build.sh" "$top/build" >/dev/null
+"$top/scripts/setup.sh" --tests
+"$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON >/dev/null
 
 work=$(mktemp -d)
 exec 3>"$work/display"

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Does nothing when they are all present already.
+# setup.sh [--tests]: installs the Debian packages that building and running
+# the program need; with --tests, also those that the tests and the measures
+# need (the X server, the window managers the tests run under, the tools
+# that drive them). Does nothing when they are all present already.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-liberation
     qt6-translations-l10n
-    xvfb openbox xdotool x11-apps imagemagick libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev x11-utils
-    libbenchmark-dev
 )
+if [ "${1:-}" = --tests ]; then
+    packages+=(
+        xvfb xdotool x11-apps x11-utils imagemagick
+        libxcb-damage0-dev libxcb-xtest0-dev
+        libbenchmark-dev
+        openbox
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
