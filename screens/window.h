@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace Main
 {
@@ -13,9 +17,20 @@ namespace Main
 //
 // Window managers do not keep a window of fixed size maximized, and let the
 // user restore and resize a window that they have maximized. So each
-// window is sized and placed by the program to cover the work area of its
-// screen, frame included, with its minimum and maximum sizes both set to
-// that size. The controls keep their places from the top-left corner.
+// window is sized and placed by the program so that its frame covers the
+// work area of its screen, with its minimum and maximum sizes both set to
+// its size. The controls keep their places from the top-left corner.
+//
+// Managers differ in where they put a window for a place asked, and some
+// let the user move, resize or maximize it all the same. So once the
+// manager has acted (the window shown, moved, resized or its state
+// changed, then a short calm with no mouse button held), the window looks
+// at where its frame really is (placex.h); when the frame does not cover
+// the work area, it asks again for the place corrected by what the manager
+// did with the last one. It never insists: after a few requests that leave
+// the frame out of place it gives up until the manager or the user moves
+// it elsewhere, so a manager that answers every request its own way costs
+// nothing at rest.
 class Window : public QWidget
 {
     Q_OBJECT
@@ -30,12 +45,35 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    // Fixes the size and place that cover the work area.
+    // Takes a hidden window out of the maximized and full-screen states.
+    void normal();
+    // Asks for the size and place that cover the work area, from what the
+    // manager is known to do.
     void couvre();
+    // Looks at the window once the manager has acted.
+    void guette();
+    void verifie();
 
     bool fermable_;
+    QTimer calme_;
+    // The place last asked for, and the frame before it, while the manager
+    // has not been seen answering it.
+    std::optional<QRect> demande_;
+    QRect avant_;
+    // Requests made since the window was last in place.
+    int essais_ = 0;
+    int parmontre_ = 0;
+    // Whether the manager has been asked to take back its maximizing.
+    bool renormal_ = false;
+    // Whether the window has not been looked at since it was shown.
+    bool premier_ = false;
+    // The frame left where the last requests left it.
+    std::optional<QRect> abandon_;
 };
 
 } // namespace Main

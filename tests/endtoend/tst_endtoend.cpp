@@ -245,7 +245,15 @@ class TestEndToEnd : public QObject
     // leave it as it was, with its controls in place (`enPlace`).
     void fixe(quint64 id, const QString &nom, const std::function<bool(const QImage &)> &enPlace)
     {
-        const Fenetre f = fenetre(*x_, id);
+        // Once the window manager has framed the window and the window has
+        // fitted itself to that frame.
+        QElapsedTimer t;
+        t.start();
+        Fenetre f = fenetre(*x_, id);
+        while (f.client + f.cadre != travail(*x_) && t.elapsed() < 1500) {
+            QThread::msleep(100);
+            f = fenetre(*x_, id);
+        }
         QVERIFY2(!f.actions.isEmpty() && !f.actions.contains("_NET_WM_ACTION_RESIZE") &&
                      !f.actions.contains("MAXIMIZE"),
                  qPrintable(f.actions));

@@ -1,0 +1,189 @@
+#include "placex.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace Main
+{
+
+namespace
+{
+
+struct Libere {
+    void operator()(void *p) const { std::free(p); }
+};
+template <typename T> using Reponse = std::unique_ptr<T, Libere>;
+
+xcb_connection_t *connexion()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atome(xcb_connection_t *c, const char *nom)
+{
+    Reponse<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, false, quint16(std::strlen(nom)), nom), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Whether the window's _NET_WM_STATE holds both maximized states, or the
+// full-screen one.
+bool plein(xcb_connection_t *c, xcb_window_t id)
+{
+    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
+    Reponse<xcb_get_property_reply_t> p(xcb_get_property_reply(
+        c, xcb_get_property(c, false, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!p || p->format != 32)
+        return false;
+    const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(p.get()));
+    const int n = xcb_get_property_value_length(p.get()) / 4;
+    const xcb_atom_t vert = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                     horz = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                     ecran = atome(c, "_NET_WM_STATE_FULLSCREEN");
+    bool v = false, h = false;
+    for (int i = 0; i < n; ++i) {
+        if (a[i] == ecran)
+            return true;
+        v = v || a[i] == vert;
+        h = h || a[i] == horz;
+    }
+    return v && h;
+}
+
+// From the server's pixels to Qt's, which differ when Qt scales the screen.
+QRect logique(const QRect &r, const QScreen *ecran)
+{
+    const qreal f = ecran ? ecran->devicePixelRatio() : 1;
+    if (f == 1)
+        return r;
+    const QPoint o = ecran->geometry().topLeft();
+    const auto p = [&](QPoint q) {
+        return o + QPoint(qRound((q.x() - o.x()) / f), qRound((q.y() - o.y()) / f));
+    };
+    return QRect(p(r.topLeft()), p(r.topLeft() + QPoint(r.width(), r.height())) - QPoint(1, 1));
+}
+
+} // namespace
+
+std::optional<Place> placede(const QWidget &fenetre)
+{
+    xcb_connection_t *c = connexion();
+    if (!c)
+        return Place{fenetre.geometry(), fenetre.frameGeometry()};
+    const auto id = xcb_window_t(fenetre.winId());
+
+    // The window's size, and its place on the root window.
+    const auto geometrie = xcb_get_geometry(c, id);
+    Reponse<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, geometrie, nullptr));
+    if (!g)
+        return {};
+    const xcb_window_t racine = g->root;
+    Reponse<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, id, racine, 0, 0), nullptr));
+    if (!t)
+        return {};
+    const QRect client(t->dst_x, t->dst_y, g->width, g->height);
+
+    // Up to the child of the root window: the frame, or the window itself.
+    xcb_window_t haut = id;
+    for (;;) {
+        Reponse<xcb_query_tree_reply_t> arbre(
+            xcb_query_tree_reply(c, xcb_query_tree(c, haut), nullptr));
+        if (!arbre)
+            return {};
+        if (arbre->parent == racine || arbre->parent == XCB_WINDOW_NONE)
+            break;
+        haut = arbre->parent;
+    }
+    QRect cadre = client;
+    if (haut != id) {
+        Reponse<xcb_get_geometry_reply_t> f(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, haut), nullptr));
+        if (!f)
+            return {};
+        const int bord = 2 * f->border_width;
+        cadre = QRect(f->x, f->y, f->width + bord, f->height + bord);
+    }
+    const QScreen *ecran = fenetre.screen();
+    return Place{logique(client, ecran), logique(cadre, ecran), plein(c, id)};
+}
+
+void rendnormal(const QWidget &fenetre)
+{
+    xcb_connection_t *c = connexion();
+    if (!c || !fenetre.testAttribute(Qt::WA_WState_Created))
+        return;
+    const auto id = xcb_window_t(fenetre.winId());
+    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
+    const xcb_atom_t vert = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                     horz = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                     ecran = atome(c, "_NET_WM_STATE_FULLSCREEN");
+    if (!fenetre.isVisible()) {
+        // Withdrawn, the window holds the states it will be mapped in. Qt
+        // adds its own to those it finds there and never takes one away,
+        // and a manager may leave its own behind (awesome does).
+        Reponse<xcb_get_property_reply_t> p(xcb_get_property_reply(
+            c, xcb_get_property(c, false, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr));
+        if (!p || p->format != 32)
+            return;
+        const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(p.get()));
+        const int n = xcb_get_property_value_length(p.get()) / 4;
+        QList<xcb_atom_t> gardes;
+        for (int i = 0; i < n; ++i)
+            if (a[i] != vert && a[i] != horz && a[i] != ecran)
+                gardes.append(a[i]);
+        if (gardes.size() == n)
+            return;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, etat, XCB_ATOM_ATOM, 32,
+                            quint32(gardes.size()), gardes.constData());
+        xcb_flush(c);
+        return;
+    }
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // As an application asks: to the root window, remove, two states.
+    const auto demande = [&](xcb_atom_t a, xcb_atom_t b) {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = id;
+        e.type = etat;
+        e.data.data32[0] = 0;
+        e.data.data32[1] = a;
+        e.data.data32[2] = b;
+        e.data.data32[3] = 1;
+        xcb_send_event(c, false, racine,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&e));
+    };
+    demande(vert, horz);
+    demande(ecran, XCB_ATOM_NONE);
+    xcb_flush(c);
+}
+
+bool boutontenu()
+{
+    xcb_connection_t *c = connexion();
+    if (!c)
+        return false;
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    Reponse<xcb_query_pointer_reply_t> p(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, racine), nullptr));
+    constexpr quint16 boutons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+    return p && (p->mask & boutons);
+}
+
+} // namespace Main

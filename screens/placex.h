@@ -1,0 +1,37 @@
+// Where a window really is on the screen. Qt answers geometry() with the
+// place last asked for until the window manager's answer comes back, and
+// reads the frame from _NET_FRAME_EXTENTS, which some managers (xfwm4) give
+// smaller than the frame they draw; so on X the place is read from the
+// server: the window itself, and its frame, the window's ancestor that is a
+// child of the root window.
+#pragma once
+
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+namespace Main
+{
+
+struct Place {
+    QRect client;       // the window's own area, on the screen
+    QRect cadre;        // its frame, border included; the same as `client` with no frame
+    bool plein = false; // maximized (both ways) or full screen
+};
+
+// The place of a shown top-level window, in the coordinates of Qt's
+// screens. On another platform than X, Qt's own idea of it. Nothing when the
+// server gives no answer (the window is gone).
+std::optional<Place> placede(const QWidget &fenetre);
+
+// Asks the window manager to take a shown window out of the maximized and
+// full-screen states. Qt only asks for a change of the state it set itself,
+// and does not know that a manager maximized the window.
+void rendnormal(const QWidget &fenetre);
+
+// Whether a mouse button is held down (the user may be dragging a window).
+bool boutontenu();
+
+} // namespace Main
