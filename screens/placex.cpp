@@ -76,6 +76,16 @@ QRect logique(const QRect &r, const QScreen *ecran)
     return QRect(p(r.topLeft()), p(r.topLeft() + QPoint(r.width(), r.height())) - QPoint(1, 1));
 }
 
+// From Qt's pixels to the server's.
+QRect natif(const QRect &r, const QScreen *ecran)
+{
+    const qreal f = ecran ? ecran->devicePixelRatio() : 1;
+    if (f == 1)
+        return r;
+    const QPoint o = ecran->geometry().topLeft();
+    return QRect(o + (r.topLeft() - o) * f, r.size() * f);
+}
+
 } // namespace
 
 std::optional<Place> placede(const QWidget &fenetre)
@@ -119,6 +129,21 @@ std::optional<Place> placede(const QWidget &fenetre)
     }
     const QScreen *ecran = fenetre.screen();
     return Place{logique(client, ecran), logique(cadre, ecran), plein(c, id)};
+}
+
+void redemande(const QWidget &fenetre, const QRect &client)
+{
+    xcb_connection_t *c = connexion();
+    if (!c)
+        return;
+    const QRect r = natif(client, fenetre.screen());
+    const quint32 valeurs[4] = {quint32(r.x()), quint32(r.y()), quint32(r.width()),
+                                quint32(r.height())};
+    xcb_configure_window(c, xcb_window_t(fenetre.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         valeurs);
+    xcb_flush(c);
 }
 
 void rendnormal(const QWidget &fenetre)

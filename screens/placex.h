@@ -26,6 +26,10 @@ struct Place {
 // server gives no answer (the window is gone).
 std::optional<Place> placede(const QWidget &fenetre);
 
+// Asks again for the place `client` (in Qt's coordinates) of a shown
+// window, which Qt would not ask for, believing the window there already.
+void redemande(const QWidget &fenetre, const QRect &client);
+
 // Asks the window manager to take a shown window out of the maximized and
 // full-screen states. Qt only asks for a change of the state it set itself,
 // and does not know that a manager maximized the window.

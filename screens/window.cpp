@@ -26,12 +26,12 @@ namespace
 {
 
 // What the windows have learnt of the window manager, the same for all
-// three: the frame it puts around a window, and where it puts that frame
-// for a place asked (the place asked for the window's own area, less the
-// frame's top-left corner that came of it). Until the manager has been seen
-// answering a request, the frame is taken to lie around the place asked.
+// three: the frame it puts around a window, and where it puts a window for
+// a place asked (the place asked, less the place the window came to).
+// Managers that follow the window's gravity put the window where asked;
+// others put the frame there (i3), or go by the frame they declare (xfwm4).
 QMargins cadre;
-std::optional<QPoint> decalage;
+QPoint ecart;
 // Whether the manager maximizes a new window whose frame fills the work
 // area (xfwm4 does, and then will not take the window out of that state
 // while its size stays the same): the frame is then aimed one pixel short
@@ -175,11 +175,12 @@ void Window::couvre()
     const QRect travail = screen()->availableGeometry();
     const QRect vise = retrait ? travail.adjusted(0, 0, -1, -1) : travail;
     const QSize taille = vise.size().shrunkBy(cadre);
-    const QRect client(vise.topLeft() + decalage.value_or(QPoint(cadre.left(), cadre.top())),
-                       taille);
+    const QRect client(vise.topLeft() + QPoint(cadre.left(), cadre.top()) + ecart, taille);
     setFixedSize(taille);
     if (geometry() != client)
         setGeometry(client);
+    else if (isVisible())
+        redemande(*this, client);
     demande_ = client;
 }
 
@@ -249,7 +250,7 @@ void Window::verifie()
     // keeps them off its bar).
     if (demande_) {
         if (!avant_.isNull() && vu.topLeft() != avant_.topLeft())
-            decalage = demande_->topLeft() - vu.topLeft();
+            ecart = demande_->topLeft() - ici->client.topLeft();
         demande_.reset();
     }
     if (couvrant(vu, screen()->availableGeometry(), screen()->geometry())) {
@@ -272,6 +273,9 @@ void Window::verifie()
     ++parmontre_;
     avant_ = vu;
     couvre();
+    // Looked at again even if the manager answers nothing (it may leave the
+    // window as it was without a word).
+    guette();
 }
 
 bool Window::eventFilter(QObject *objet, QEvent *event)
