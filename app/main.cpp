@@ -7,6 +7,9 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all: a write past the size limit must fail with EFBIG and end
+    // on the program's own message, not kill it (fatal.h).
+    Main::lancement();
     Main::demarrage(true);
     QApplication app(argc, argv);
     Main::demarrage(false);

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace Main
 {
 
@@ -59,11 +61,11 @@ void lecjeu()
 void ecrjeu()
 {
     // The new deck goes to a temporary file that replaces the old one only
-    // once it is whole on disk: a full disk or a crash mid-way leaves the
-    // former deck file as it was. Where no file may be made beside it (a
-    // folder closed to the user that holds a file open to him), the file is
-    // written in place, as a plain writer would: a failure mid-way then
-    // leaves it partly written.
+    // once it is whole on disk: a full disk, a failed sync or a crash mid-way
+    // leaves the former deck file as it was. Where no file may be made beside
+    // it (a folder closed to the user that holds a file open to him), the
+    // file is written in place, as a plain writer would: a failure mid-way
+    // then leaves it partly written.
     QSaveFile f(QString::fromLatin1(fichierjeu));
     f.setDirectWriteFallback(true);
     const auto echec = [&f](const QString &cause) {
@@ -90,8 +92,25 @@ void ecrjeu()
     // write at all; so flush and check first.
     if (!f.flush())
         echec(raison(f, errno));
+    // commit() syncs a temporary file but ignores the result, and in place
+    // it does not sync at all: a deck the disk could not take (EIO) would be
+    // put in place, or left as if written, without a word.
+    errno = 0;
+    if (::fsync(f.handle()) != 0)
+        echec(raison(f.fileName(), errno));
+    errno = 0;
     if (!f.commit())
         echec(raison(f, errno));
+    // In place, commit() closes the file and returns true whatever close()
+    // said: a failed close (a network file system reports its writeback
+    // errors there) shows only in error(), with the system's text for it.
+    // A temporary file is not closed there, and error() stays clear. The
+    // error number left is close()'s only while it still gives that text:
+    // commit() may make other calls after the close.
+    if (f.error() != QFileDevice::NoError) {
+        const int err = errno;
+        echec(raison(f, qt_error_string(err) == f.errorString() ? err : 0));
+    }
     nfic = -1;
 }
 

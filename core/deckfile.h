@@ -23,10 +23,13 @@ inline Code ligne;
 void lecjeu();
 
 // Replaces the deck file by slots 0 to 21 of `jeu`, one CR LF line each, an
-// empty slot as an empty line. The file is replaced whole or not at all: when
-// any step fails the former file is left as it was, and Echec is thrown.
-// Where its folder takes no new file, the file is rewritten in place, and a
-// failure mid-way (Echec all the same) leaves it partly written.
+// empty slot as an empty line. The file is replaced whole or not at all, once
+// every write, the flush and the sync to disk have succeeded: when any of
+// them fails the former file is left as it was, no temporary file remains,
+// and Echec is thrown. Where its folder takes no new file, the file is
+// rewritten in place; a failed write, flush, sync or close throws Echec all
+// the same, and leaves the file partly written, or written but not known to
+// be on disk.
 void ecrjeu();
 
 } // namespace Main

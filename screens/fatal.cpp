@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,11 @@ void fatal(const QString &message)
     std::fflush(stderr);
     QMessageBox::critical(nullptr, QStringLiteral("Le Tarot Oraculaire de Melvane."), message);
     std::exit(1);
+}
+
+void lancement()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace

@@ -11,6 +11,13 @@ namespace Main
 // written on the way out, the deck file least of all.
 [[noreturn]] void fatal(const QString &message);
 
+// The very first thing the process does. SIGXFSZ is ignored: a write past
+// the size limit of the process (ulimit -f) then fails with EFBIG, and the
+// program ends on its own message and status 1, where the signal would kill
+// it with no message (status 153 in a shell) and a deck file written in place
+// cut short.
+void lancement();
+
 // Watches the making of the application object: call it with true just
 // before and with false just after. Qt ends a process whose windowing
 // platform cannot start (no display, a display with no server behind it, a

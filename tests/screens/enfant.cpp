@@ -4,6 +4,7 @@
 // shown behind it) and accepted.
 #include "choix.h"
 #include "controls.h"
+#include "fatal.h"
 #include "tirage.h"
 #include "windows.h"
 
@@ -18,6 +19,7 @@ using namespace Main;
 
 int main(int argc, char *argv[])
 {
+    lancement();
     QApplication app(argc, argv);
     const QString scenario = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
