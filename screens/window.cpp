@@ -1,6 +1,6 @@
 #include "window.h"
 
-#include "placex.h"
+#include "fenetrex.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -10,9 +10,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,7 +53,7 @@ bool couvrant(const QRect &frame, const QRect &travail, const QRect &ecran)
            std::abs(frame.bottom() - travail.bottom()) <= jeu;
 }
 
-// The frame around `client` as the user sees it. It is the frame that the
+// The frame around the window as the user sees it: the frame that the
 // manager declares where that agrees with the one the server holds but for
 // a border of a pixel or two that the manager does not draw (mutter's,
 // which lies off screen on a maximized window, and without which mutter
@@ -71,32 +68,6 @@ QMargins marges(const Place &ici, const QMargins &dit)
     const int plus = std::max({e.left(), e.top(), e.right(), e.bottom()});
     const int moins = std::min({e.left(), e.top(), e.right(), e.bottom()});
     return moins >= 0 && plus <= jeu ? dit : tenu;
-}
-
-// Qt's Motif hints always allow resizing and moving. On X these say that
-// the window can neither be resized, maximized, minimized nor moved (it
-// covers the work area already), and closed only when it has a close box.
-void motif(QWidget &fenetre, bool fermable)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
-        return;
-    // Flags, functions, decorations, input mode, status.
-    constexpr quint32 fonctions = 1, decorations = 2;
-    constexpr quint32 fermer = 32;
-    constexpr quint32 bord = 2, titre = 8, menu = 16;
-    const quint32 hints[5] = {fonctions | decorations, fermable ? fermer : 0,
-                              bord | titre | (fermable ? menu : 0), 0, 0};
-    xcb_connection_t *c = x11->connection();
-    static const char nom[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *atome =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, sizeof nom - 1, nom), nullptr);
-    if (!atome)
-        return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenetre.winId(), atome->atom, atome->atom, 32, 5,
-                        hints);
-    xcb_flush(c);
-    std::free(atome);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ namespace Main
 // let the user move, resize or maximize it all the same. So once the
 // manager has acted (the window shown, moved, resized or its state
 // changed, then a short calm with no mouse button held), the window looks
-// at where its frame really is (placex.h); when the frame does not cover
+// at where its frame really is (fenetrex.h); when the frame does not cover
 // the work area, it asks again for the place corrected by what the manager
 // did with the last one. It never insists: after a few requests that leave
 // the frame out of place it gives up until the manager or the user moves

@@ -1,4 +1,4 @@
-#include "placex.h"
+#include "fenetrex.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -129,6 +129,23 @@ std::optional<Place> placede(const QWidget &fenetre)
     }
     const QScreen *ecran = fenetre.screen();
     return Place{logique(client, ecran), logique(cadre, ecran), plein(c, id)};
+}
+
+void motif(const QWidget &fenetre, bool fermable)
+{
+    xcb_connection_t *c = connexion();
+    if (!c)
+        return;
+    // Flags, functions, decorations, input mode, status.
+    constexpr quint32 fonctions = 1, decorations = 2;
+    constexpr quint32 fermer = 32;
+    constexpr quint32 bord = 2, titre = 8, menu = 16;
+    const quint32 hints[5] = {fonctions | decorations, fermable ? fermer : 0,
+                              bord | titre | (fermable ? menu : 0), 0, 0};
+    const xcb_atom_t a = atome(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(fenetre.winId()), a, a, 32, 5,
+                        hints);
+    xcb_flush(c);
 }
 
 void redemande(const QWidget &fenetre, const QRect &client)
