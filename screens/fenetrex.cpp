@@ -119,6 +119,7 @@ std::optional<Place> placede(const QWidget &fenetre)
         haut = arbre->parent;
     }
     QRect cadre = client;
+    bool transparent = false;
     if (haut != id) {
         Reponse<xcb_get_geometry_reply_t> f(
             xcb_get_geometry_reply(c, xcb_get_geometry(c, haut), nullptr));
@@ -126,9 +127,10 @@ std::optional<Place> placede(const QWidget &fenetre)
             return {};
         const int bord = 2 * f->border_width;
         cadre = QRect(f->x, f->y, f->width + bord, f->height + bord);
+        transparent = f->depth == 32;
     }
     const QScreen *ecran = fenetre.screen();
-    return Place{logique(client, ecran), logique(cadre, ecran), plein(c, id)};
+    return Place{logique(client, ecran), logique(cadre, ecran), plein(c, id), transparent};
 }
 
 void motif(const QWidget &fenetre, bool fermable)

@@ -21,6 +21,9 @@ struct Place {
     QRect client;       // the window's own area, on the screen
     QRect cadre;        // its frame, border included; the same as `client` with no frame
     bool plein = false; // maximized (both ways) or full screen
+    // The frame window has an alpha channel: what it draws beyond the frame
+    // that the manager declares may be transparent (metacity's borders).
+    bool transparent = false;
 };
 
 // The place of a shown top-level window, in the coordinates of Qt's

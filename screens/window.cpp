@@ -54,11 +54,12 @@ bool couvrant(const QRect &frame, const QRect &travail, const QRect &ecran)
 }
 
 // The frame around the window as the user sees it: the frame that the
-// manager declares where that agrees with the one the server holds but for
-// a border of a pixel or two that the manager does not draw (mutter's,
-// which lies off screen on a maximized window, and without which mutter
-// takes a window's title bar away); otherwise the server's (xfwm4 declares
-// less than it draws).
+// manager declares (_NET_FRAME_EXTENTS) where the one that the server holds
+// passes it only by what the manager does not draw, otherwise the server's
+// (xfwm4 declares less than it draws). Not drawn are the borders of a frame
+// window with an alpha channel (metacity's, transparent), and a border of a
+// pixel or two (mutter's, which lies off screen on its maximized windows,
+// and without which mutter takes a window's title bar away).
 QMargins marges(const Place &ici, const QMargins &dit)
 {
     const QMargins tenu(ici.client.left() - ici.cadre.left(), ici.client.top() - ici.cadre.top(),
@@ -67,7 +68,7 @@ QMargins marges(const Place &ici, const QMargins &dit)
     const QMargins e = tenu - dit;
     const int plus = std::max({e.left(), e.top(), e.right(), e.bottom()});
     const int moins = std::min({e.left(), e.top(), e.right(), e.bottom()});
-    return moins >= 0 && plus <= jeu ? dit : tenu;
+    return moins >= 0 && (ici.transparent || plus <= jeu) ? dit : tenu;
 }
 
 } // namespace
