@@ -17,7 +17,10 @@ if [ "${1:-}" = --tests ]; then
         libxcb-damage0-dev libxcb-xtest0-dev
         libbenchmark-dev
         openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox i3-wm awesome jwm
-        wmctrl dbus-x11
+        wmctrl dbus-daemon
+        # kwin's own settings name this decoration, which kwin-x11 does not
+        # pull in: without it kwin frames windows with a plain fallback.
+        kwin-style-breeze
     )
 fi
 
