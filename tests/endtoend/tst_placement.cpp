@@ -138,8 +138,9 @@ class TestPlacement : public QObject
             }
             QThread::msleep(20);
         }
-        const QString vu = QStringLiteral("%1, %2: frame %3, work area %4")
-                               .arg(fenetre, etape, texte(cadre), texte(zone));
+        const QString vu =
+            QStringLiteral("%1, %2: frame %3 (client %4), work area %5")
+                .arg(fenetre, etape, texte(cadre), texte(x_->client(id)), texte(zone));
         if (bon < 0)
             faute(vu + QStringLiteral(": not covered after 1500 ms"));
 
