@@ -16,7 +16,11 @@ if [ "${1:-}" = --tests ]; then
         xvfb xdotool x11-apps x11-utils imagemagick
         libxcb-damage0-dev libxcb-xtest0-dev
         libbenchmark-dev
-        openbox
+        openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox i3-wm awesome jwm
+        wmctrl dbus-daemon
+        # kwin's own settings name this decoration, which kwin-x11 does not
+        # pull in: without it kwin frames windows with a plain fallback.
+        kwin-style-breeze
     )
 fi
 
