@@ -32,35 +32,46 @@ xcb_connection_t *connexion()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atome(xcb_connection_t *c, const char *nom)
+// The atoms that the windows use, interned once for the program's one
+// connection, all requests sent before the first answer is awaited.
+struct Atomes {
+    xcb_atom_t etat, vert, horz, ecran, motif;
+};
+
+const Atomes &atomes(xcb_connection_t *c)
 {
-    Reponse<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, false, quint16(std::strlen(nom)), nom), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static const Atomes a = [c] {
+        const char *const noms[] = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                    "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN",
+                                    "_MOTIF_WM_HINTS"};
+        xcb_intern_atom_cookie_t demandes[5];
+        for (int i = 0; i < 5; ++i)
+            demandes[i] = xcb_intern_atom(c, false, quint16(std::strlen(noms[i])), noms[i]);
+        xcb_atom_t r[5];
+        for (int i = 0; i < 5; ++i) {
+            Reponse<xcb_intern_atom_reply_t> a(xcb_intern_atom_reply(c, demandes[i], nullptr));
+            r[i] = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atomes{r[0], r[1], r[2], r[3], r[4]};
+    }();
+    return a;
 }
 
-// Whether the window's _NET_WM_STATE holds both maximized states, or the
-// full-screen one.
-bool plein(xcb_connection_t *c, xcb_window_t id)
+// The states in a _NET_WM_STATE property.
+QList<xcb_atom_t> etats(const xcb_get_property_reply_t *p)
 {
-    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
-    Reponse<xcb_get_property_reply_t> p(xcb_get_property_reply(
-        c, xcb_get_property(c, false, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr));
     if (!p || p->format != 32)
-        return false;
-    const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(p.get()));
-    const int n = xcb_get_property_value_length(p.get()) / 4;
-    const xcb_atom_t vert = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                     horz = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                     ecran = atome(c, "_NET_WM_STATE_FULLSCREEN");
-    bool v = false, h = false;
-    for (int i = 0; i < n; ++i) {
-        if (a[i] == ecran)
-            return true;
-        v = v || a[i] == vert;
-        h = h || a[i] == horz;
-    }
-    return v && h;
+        return {};
+    const auto *a = static_cast<const xcb_atom_t *>(
+        xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(p)));
+    return QList<xcb_atom_t>(
+        a, a + xcb_get_property_value_length(const_cast<xcb_get_property_reply_t *>(p)) / 4);
+}
+
+// Whether the states hold both maximized ones, or the full-screen one.
+bool plein(const QList<xcb_atom_t> &e, const Atomes &a)
+{
+    return e.contains(a.ecran) || (e.contains(a.vert) && e.contains(a.horz));
 }
 
 // From the server's pixels to Qt's, which differ when Qt scales the screen.
@@ -94,29 +105,31 @@ std::optional<Place> placede(const QWidget &fenetre)
     if (!c)
         return Place{fenetre.geometry(), fenetre.frameGeometry()};
     const auto id = xcb_window_t(fenetre.winId());
+    const Atomes &a = atomes(c);
 
-    // The window's size, and its place on the root window.
+    // The window's size, its place on the root window, its parent and its
+    // states, asked together.
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto geometrie = xcb_get_geometry(c, id);
+    const auto position = xcb_translate_coordinates(c, id, racine, 0, 0);
+    const auto parent = xcb_query_tree(c, id);
+    const auto propriete = xcb_get_property(c, false, id, a.etat, XCB_ATOM_ATOM, 0, 64);
     Reponse<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, geometrie, nullptr));
-    if (!g)
-        return {};
-    const xcb_window_t racine = g->root;
-    Reponse<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, id, racine, 0, 0), nullptr));
-    if (!t)
+    Reponse<xcb_translate_coordinates_reply_t> t(
+        xcb_translate_coordinates_reply(c, position, nullptr));
+    Reponse<xcb_query_tree_reply_t> arbre(xcb_query_tree_reply(c, parent, nullptr));
+    Reponse<xcb_get_property_reply_t> p(xcb_get_property_reply(c, propriete, nullptr));
+    if (!g || !t || !arbre)
         return {};
     const QRect client(t->dst_x, t->dst_y, g->width, g->height);
 
     // Up to the child of the root window: the frame, or the window itself.
     xcb_window_t haut = id;
-    for (;;) {
-        Reponse<xcb_query_tree_reply_t> arbre(
-            xcb_query_tree_reply(c, xcb_query_tree(c, haut), nullptr));
+    while (arbre->parent != g->root && arbre->parent != XCB_WINDOW_NONE) {
+        haut = arbre->parent;
+        arbre.reset(xcb_query_tree_reply(c, xcb_query_tree(c, haut), nullptr));
         if (!arbre)
             return {};
-        if (arbre->parent == racine || arbre->parent == XCB_WINDOW_NONE)
-            break;
-        haut = arbre->parent;
     }
     QRect cadre = client;
     bool transparent = false;
@@ -130,7 +143,8 @@ std::optional<Place> placede(const QWidget &fenetre)
         transparent = f->depth == 32;
     }
     const QScreen *ecran = fenetre.screen();
-    return Place{logique(client, ecran), logique(cadre, ecran), plein(c, id), transparent};
+    return Place{logique(client, ecran), logique(cadre, ecran), plein(etats(p.get()), a),
+                 transparent};
 }
 
 void motif(const QWidget &fenetre, bool fermable)
@@ -144,7 +158,7 @@ void motif(const QWidget &fenetre, bool fermable)
     constexpr quint32 bord = 2, titre = 8, menu = 16;
     const quint32 hints[5] = {fonctions | decorations, fermable ? fermer : 0,
                               bord | titre | (fermable ? menu : 0), 0, 0};
-    const xcb_atom_t a = atome(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t a = atomes(c).motif;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(fenetre.winId()), a, a, 32, 5,
                         hints);
     xcb_flush(c);
@@ -171,49 +185,38 @@ void rendnormal(const QWidget &fenetre)
     if (!c || !fenetre.testAttribute(Qt::WA_WState_Created))
         return;
     const auto id = xcb_window_t(fenetre.winId());
-    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
-    const xcb_atom_t vert = atome(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                     horz = atome(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                     ecran = atome(c, "_NET_WM_STATE_FULLSCREEN");
+    const Atomes &a = atomes(c);
     if (!fenetre.isVisible()) {
         // Withdrawn, the window holds the states it will be mapped in. Qt
         // adds its own to those it finds there and never takes one away,
         // and a manager may leave its own behind (awesome does).
         Reponse<xcb_get_property_reply_t> p(xcb_get_property_reply(
-            c, xcb_get_property(c, false, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr));
-        if (!p || p->format != 32)
-            return;
-        const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(p.get()));
-        const int n = xcb_get_property_value_length(p.get()) / 4;
-        QList<xcb_atom_t> gardes;
-        for (int i = 0; i < n; ++i)
-            if (a[i] != vert && a[i] != horz && a[i] != ecran)
-                gardes.append(a[i]);
-        if (gardes.size() == n)
-            return;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, etat, XCB_ATOM_ATOM, 32,
-                            quint32(gardes.size()), gardes.constData());
+            c, xcb_get_property(c, false, id, a.etat, XCB_ATOM_ATOM, 0, 64), nullptr));
+        QList<xcb_atom_t> e = etats(p.get());
+        if (e.removeIf([&a](xcb_atom_t x) { return x == a.vert || x == a.horz || x == a.ecran; }))
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.etat, XCB_ATOM_ATOM, 32,
+                                quint32(e.size()), e.constData());
         xcb_flush(c);
         return;
     }
     const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // As an application asks: to the root window, remove, two states.
-    const auto demande = [&](xcb_atom_t a, xcb_atom_t b) {
+    const auto demande = [&](xcb_atom_t x, xcb_atom_t y) {
         xcb_client_message_event_t e{};
         e.response_type = XCB_CLIENT_MESSAGE;
         e.format = 32;
         e.window = id;
-        e.type = etat;
+        e.type = a.etat;
         e.data.data32[0] = 0;
-        e.data.data32[1] = a;
-        e.data.data32[2] = b;
+        e.data.data32[1] = x;
+        e.data.data32[2] = y;
         e.data.data32[3] = 1;
         xcb_send_event(c, false, racine,
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char *>(&e));
     };
-    demande(vert, horz);
-    demande(ecran, XCB_ATOM_NONE);
+    demande(a.vert, a.horz);
+    demande(a.ecran, XCB_ATOM_NONE);
     xcb_flush(c);
 }
 

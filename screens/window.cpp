@@ -139,7 +139,8 @@ void Window::normal()
         setWindowState(windowState() & ~plein);
     if (windowHandle()->windowStates() & plein)
         windowHandle()->setWindowStates(windowHandle()->windowStates() & ~plein);
-    rendnormal(*this);
+    if (std::exchange(plein_, false))
+        rendnormal(*this);
 }
 
 void Window::couvre()
@@ -185,6 +186,7 @@ void Window::verifie()
     // program gives it. Nothing is learnt from a maximized frame, which
     // managers draw otherwise.
     if (ici->plein) {
+        plein_ = true;
         if (premier)
             retrait = true;
         if (essais_ == essaismax || parmontre_ == parmontremax)

@@ -68,8 +68,10 @@ private:
     // Requests made since the window was last in place.
     int essais_ = 0;
     int parmontre_ = 0;
-    // Whether the manager has been asked to take back its maximizing.
+    // Whether the manager has been asked to take back its maximizing, and
+    // whether it has maximized the window since it was last shown.
     bool renormal_ = false;
+    bool plein_ = false;
     // Whether the window has not been looked at since it was shown.
     bool premier_ = false;
     // The frame left where the last requests left it.
