@@ -189,10 +189,8 @@ void Window::verifie()
         plein_ = true;
         if (premier)
             retrait = true;
-        if (essais_ == essaismax || parmontre_ == parmontremax)
+        if (!essaie())
             return;
-        ++essais_;
-        ++parmontre_;
         if (cadre.isNull())
             cadre = windowHandle()->frameMargins();
         avant_ = QRect();
@@ -239,17 +237,24 @@ void Window::verifie()
         abandon_.reset();
         essais_ = 0;
     }
-    if (essais_ == essaismax || parmontre_ == parmontremax) {
+    if (!essaie()) {
         abandon_ = vu;
         return;
     }
-    ++essais_;
-    ++parmontre_;
     avant_ = vu;
     couvre();
     // Looked at again even if the manager answers nothing (it may leave the
     // window as it was without a word).
     guette();
+}
+
+bool Window::essaie()
+{
+    if (essais_ == essaismax || parmontre_ == parmontremax)
+        return false;
+    ++essais_;
+    ++parmontre_;
+    return true;
 }
 
 bool Window::eventFilter(QObject *objet, QEvent *event)

@@ -58,6 +58,9 @@ private:
     // Looks at the window once the manager has acted.
     void guette();
     void verifie();
+    // Counts one more request to the manager; false once the window has made
+    // as many as it may.
+    bool essaie();
 
     bool fermable_;
     QTimer calme_;

@@ -1,10 +1,10 @@
 #include "deckfile.h"
 #include "failure.h"
+#include "ordinaire.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -240,18 +240,11 @@ private slots:
         QFETCH(int, limite);
         QFETCH(QByteArray, apres);
         QFETCH(QString, cause);
-        QStringList commande;
-        if (geteuid() == 0) {
-            const QString setpriv = QStandardPaths::findExecutable("setpriv");
-            if (setpriv.isEmpty())
-                QSKIP("running as root without setpriv: no ordinary user to write as");
-            commande << setpriv << "--reuid=65534"
-                     << "--regid=65534"
-                     << "--clear-groups";
-        }
-        const auto lecture = QFile::ReadOwner | QFile::ReadOther;
-        const auto ecriture = QFile::WriteOwner | QFile::WriteOther;
-        const auto passage = QFile::ExeOwner | QFile::ExeOther;
+        const std::optional<QStringList> prefixe = Ordinaire::prefixe();
+        if (!prefixe)
+            QSKIP("running as root without setpriv: no ordinary user to write as");
+        QStringList commande = *prefixe;
+        using namespace Ordinaire;
         // Everything in a folder that the ordinary user may go through, the
         // writer included: the build tree may lie where he may not.
         QTemporaryDir base;

@@ -4,6 +4,8 @@
 // person would. The program must end with status 1 and its French message
 // naming the file and the cause, the deck file as the failure leaves it and
 // no temporary file beside it.
+#include "ecran.h"
+#include "ordinaire.h"
 #include "xsession.h"
 
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -23,28 +24,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace Ecran;
+
 namespace
 {
-
-const QString titreChoix = QStringLiteral("Le Tarot Oraculaire de Melvane.");
-
-// The option "Fin" in the menu, in pixels from the client area's origin
-// (twips 5160, 3480, 2415 × 495; 15 twips to the pixel).
-QRect optionFin(QPoint origine)
-{
-    return {origine + QPoint(344, 232), QSize(161, 33)};
-}
-
-int verts(const QImage &ecran, QRect r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = ecran.pixel(x, y);
-            n += qGreen(p) > 120 && qRed(p) < 100 && qBlue(p) < 100;
-        }
-    return n;
-}
 
 QByteArray lire(const QString &nom)
 {
@@ -148,17 +131,14 @@ private slots:
         // to writing. Root is not stopped by file modes, so as root the
         // program runs as the user "nobody" (uid 65534).
         QStringList commande;
-        if (enPlace && geteuid() == 0) {
-            const QString setpriv = QStandardPaths::findExecutable("setpriv");
-            if (setpriv.isEmpty())
+        if (enPlace) {
+            const std::optional<QStringList> prefixe = Ordinaire::prefixe();
+            if (!prefixe)
                 QSKIP("running as root without setpriv: no ordinary user to write as");
-            commande << setpriv << "--reuid=65534"
-                     << "--regid=65534"
-                     << "--clear-groups";
+            commande = *prefixe;
         }
-        const auto lecture = QFile::ReadOwner | QFile::ReadOther;
-        const auto ecriture = QFile::WriteOwner | QFile::WriteOther;
-        const auto passage = QFile::ExeOwner | QFile::ExeOther;
+        const QFile::Permissions lecture = Ordinaire::lecture, ecriture = Ordinaire::ecriture,
+                                 passage = Ordinaire::passage;
         // Everything in a folder that the ordinary user may go through, the
         // program and the fault included: the build tree may lie where he
         // may not.
@@ -218,18 +198,18 @@ private slots:
         // The menu, drawn, then "Fin".
         const quint64 menu = x_->window(titreChoix);
         QVERIFY(menu);
-        const QRect fin = optionFin(x_->origin(menu));
+        const QRect option = pixels(x_->origin(menu), fin);
         const QString cliche = QStringLiteral(ARTEFACTS "/%1.png")
                                    .arg(QString(QTest::currentDataTag())
                                             .replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
         QElapsedTimer t;
         t.start();
-        while (verts(x_->screenshot(cliche), fin) < 20 && t.elapsed() < 10000)
+        while (verts(x_->screenshot(cliche), option) < 20 && t.elapsed() < 10000)
             QThread::msleep(200);
         // The click waits for the pointer to move there: it may already be
         // there from the case before.
         x_->run("xdotool", {"mousemove", "0", "0"});
-        x_->click(fin.center());
+        x_->click(option.center());
 
         // The message box, alone on the screen, answered with Return.
         if (boite(15000)) {

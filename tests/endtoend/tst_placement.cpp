@@ -5,6 +5,7 @@
 // window's ancestor that is a child of the root window, less the edges it
 // leaves transparent where it has an alpha channel), not from what the
 // program asked.
+#include "ecran.h"
 #include "xsession.h"
 
 #include <QDir>
@@ -19,35 +20,10 @@
 #include <functional>
 #include <memory>
 
+using namespace Ecran;
+
 namespace
 {
-
-const QString titreChoix = QStringLiteral("Le Tarot Oraculaire de Melvane.");
-const QString titreTirage = QStringLiteral("Le Tarot Oraculaire de Melvane, choix des lames.");
-const QString titreTir3 = QStringLiteral("Résultat");
-
-// Places of the controls, in twips (15 to the pixel) from the client area.
-struct Twips {
-    int x, y, w, h;
-};
-constexpr Twips tirage{5160, 3000, 2415, 495}, fin{5160, 3480, 2415, 495},
-    retour{1920, 7320, 855, 375}, ok{240, 6960, 615, 495};
-
-QPoint centre(QPoint origine, Twips t)
-{
-    return QRect(origine.x() + qRound(t.x / 15.0), origine.y() + qRound(t.y / 15.0),
-                 qRound(t.w / 15.0), qRound(t.h / 15.0))
-        .center();
-}
-
-// The middle of the part of face-down card N (1 to 22) that a click reaches
-// while every card lies on the table.
-QPoint carte(QPoint origine, int n)
-{
-    const int gauche = n == 1 ? 70 : 70 + 24 * (n - 1) + 137 - 24;
-    const int largeur = n == 1 ? 137 : 24;
-    return origine + QPoint(gauche + largeur / 2, 128 + 127);
-}
 
 QString texte(QRect r)
 {
